@@ -1,0 +1,63 @@
+#include <array>
+#include <functional>
+
+#include "core/Game.h"
+#include "core/MainScreen.h"
+
+namespace zorb {
+
+namespace {
+
+struct CheatCode {
+    const char* code;
+    const char* message;
+    void (*apply)(GameState&);
+};
+
+// Compared with the whole entry, letter case and spaces included. The status lines show the new values
+// only when the timers next rewrite them.
+const std::array<CheatCode, 4> kCodes{{
+    {"Gold runs deep..", "Доступ получен. На ваш счет переведено 100000$", [](GameState& s) { s.d += 100000; }},
+    {"We own the moon", "Доступ получен. Прибыль вашей компании возросла на 10000$",
+     [](GameState& s) { s.dopolprib += 10000; }},
+    {"Stone 7:Keeper in Vast Plain", "Доступ получен. Ваш опыт повысился на 50000",
+     [](GameState& s) { s.o += 50000; }},
+    {"---One Harvest by JUNE---",
+     "Доступ получен. Ваше настроение поднялось до 100%, на ваш счет переведено 50000$, ваш опыт повысился на "
+     "10000, клиентов у вашей компании стало на 1000 больше, а прибыль возросла на 5000",
+     [](GameState& s) {
+         s.l = 100;
+         s.d += 50000;
+         s.o += 10000;
+         s.dopolklients += 1000;
+         s.dopolprib += 5000;
+     }},
+}};
+
+void submit(Game& game) {
+    Window& w = game.window("Form1");
+    Element& entry = w["Edit1"];
+    for (const CheatCode& code : kCodes) {
+        if (entry.text() == code.code) {
+            game.message(code.message);
+            code.apply(game.state);
+            break;
+        }
+    }
+    entry.setText("");
+    entry.hide();
+    w["Button1"].hide();
+}
+
+}  // namespace
+
+void attachCheatCodes(Game& game) {
+    Window& w = game.window("Form1");
+    w["Label58"].onClick = [&w] {
+        w["Edit1"].show();
+        w["Button1"].show();
+    };
+    w["Button1"].onClick = [&game] { submit(game); };
+}
+
+}  // namespace zorb

@@ -1,0 +1,150 @@
+#include "core/Game.h"
+
+#include "core/Windows.h"
+
+namespace zorb {
+
+namespace {
+
+bool isTextField(ElementKind kind) {
+    return kind == ElementKind::Edit || kind == ElementKind::Memo || kind == ElementKind::RichEdit ||
+           kind == ElementKind::ComboBox;
+}
+
+}  // namespace
+
+Game::Game(Dialogs& dialogs, RandomSource& random) : dialogs(dialogs), random(random) {}
+
+void Game::start(const std::function<void()>& onSplash) {
+    createAllWindows(*this, onSplash);
+}
+
+void Game::endProgram() {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    screens.stopClock();
+    if (onEnded) {
+        onEnded();
+    }
+}
+
+bool Game::reachable(const Element& element) const {
+    if (ended_ || !element.window().visible() || !element.window().enabled()) {
+        return false;
+    }
+    for (const Element* e = &element; e != nullptr; e = e->parent()) {
+        if (!e->visible() || !e->enabled()) {
+            return false;
+        }
+    }
+    return element.kind() != ElementKind::Timer;
+}
+
+bool Game::click(Element& element) {
+    if (!reachable(element) || element.kind() == ElementKind::MenuItem ||
+        element.kind() == ElementKind::PopupMenuItem) {
+        return false;
+    }
+    if (element.onClick) {
+        element.onClick();
+    }
+    return true;
+}
+
+bool Game::chooseMenu(Element& item) {
+    if (!reachable(item) ||
+        (item.kind() != ElementKind::MenuItem && item.kind() != ElementKind::PopupMenuItem)) {
+        return false;
+    }
+    if (item.onClick) {
+        item.onClick();
+    }
+    return true;
+}
+
+bool Game::hover(Element& element) {
+    if (!reachable(element) || element.kind() == ElementKind::MenuItem ||
+        element.kind() == ElementKind::PopupMenuItem) {
+        return false;
+    }
+    if (!element.hint().empty()) {
+        writeHint(element.hint());
+    }
+    if (const PictureButton* button = element.window().pictureButtonOf(element); button != nullptr) {
+        button->image->loadPicture(button->hover);
+    }
+    if (element.onHover) {
+        element.onHover();
+    }
+    return true;
+}
+
+bool Game::hover(Window& window) {
+    if (ended_ || !window.visible()) {
+        return false;
+    }
+    window.restorePictures();
+    if (window.onHover) {
+        window.onHover();
+    }
+    return true;
+}
+
+bool Game::select(Element& list, int row) {
+    if (!reachable(list) || list.kind() != ElementKind::ListBox || row < 0 ||
+        row >= static_cast<int>(list.items().size())) {
+        return false;
+    }
+    list.setItemIndex(row);
+    if (list.onClick) {
+        list.onClick();
+    }
+    return true;
+}
+
+bool Game::type(Element& field, std::string text) {
+    if (!reachable(field) || !isTextField(field.kind())) {
+        return false;
+    }
+    field.setText(std::move(text));
+    if (field.onChange) {
+        field.onChange();
+    }
+    return true;
+}
+
+bool Game::pick(Element& combo, std::string_view row) {
+    if (!reachable(combo) || combo.kind() != ElementKind::ComboBox) {
+        return false;
+    }
+    const auto& items = combo.items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i] == row) {
+            combo.setItemIndex(static_cast<int>(i));
+            combo.setText(items[i]);
+            if (combo.onChange) {
+                combo.onChange();
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Game::closeByPlayer(Window& window) {
+    if (ended_ || !window.visible() || window.spec().border != Border::Single) {
+        return false;
+    }
+    window.close();
+    return true;
+}
+
+void Game::writeHint(const std::string& text) {
+    if (Element* target = screens.hintTarget(); target != nullptr) {
+        target->setText(text);
+    }
+}
+
+}  // namespace zorb

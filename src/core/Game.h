@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Platform.h"
+#include "engine/Screen.h"
+#include "state/GameState.h"
+
+namespace zorb {
+
+// One run of the program: the game state, every window, and the platform the game talks to.
+// The window layer and the script runner both drive the game through the player's actions below and
+// through the clock of `screens`.
+class Game {
+public:
+    Game(Dialogs& dialogs, RandomSource& random);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    GameState state;
+    Screens screens;
+    Dialogs& dialogs;
+    RandomSource& random;
+
+    // Program start: the splash, every window created in the game's order with its creation step, then
+    // the pre-game settings window. `onSplash` runs while the splash is shown, before the other windows
+    // are created (the window layer paints it then).
+    void start(const std::function<void()>& onSplash = {});
+
+    // The program ends when its main window closes or the game is lost. Nothing runs after that.
+    void endProgram();
+    bool ended() const { return ended_; }
+    std::function<void()> onEnded;
+
+    // The player's actions. Each returns false, and does nothing, when the player could not reach the
+    // element at that moment: its window hidden, or it or a container of it hidden or disabled.
+    bool reachable(const Element& element) const;
+    bool click(Element& element);
+    bool chooseMenu(Element& item);
+    bool hover(Element& element);
+    bool hover(Window& window);
+    bool select(Element& list, int row);
+    bool type(Element& field, std::string text);
+    bool pick(Element& combo, std::string_view row);
+    // The window's close box; only windows that have one can be closed by the player.
+    bool closeByPlayer(Window& window);
+
+    // Shortcuts for the rules: a window, or an element by "Form1.Label4".
+    Window& window(std::string_view name) const { return screens[name]; }
+    Element& element(std::string_view path) const { return screens.element(path); }
+
+    // Writes a text into the hint window, shown or not.
+    void writeHint(const std::string& text);
+    // Shows a message box.
+    void message(const std::string& text) { dialogs.message(text); }
+
+private:
+    bool ended_ = false;
+};
+
+}  // namespace zorb

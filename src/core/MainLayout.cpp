@@ -1,0 +1,163 @@
+#include "core/Layouts.h"
+#include "engine/Layout.h"
+
+namespace zorb {
+
+using namespace layout;
+
+namespace {
+
+// The activity buttons stand in four columns to the right of the status block.
+constexpr Rect slot(int index) {
+    return {236 + (index % 4) * 192, 16 + (index / 4) * 80, 169, 65};
+}
+constexpr Rect kVirusButton{24, 308, 169, 65};
+
+constexpr Font kHeading{.size = 10, .bold = true, .underline = true};
+constexpr Look kWrapped{.wordWrap = true};
+
+// The information panel's lines, top to bottom.
+constexpr Rect line(int index) {
+    return {8, 32 + index * 16, 361, 16};
+}
+
+constexpr ElementSpec kElements[] = {
+    label("Label58", "", {1, 0, 5, 13}),
+    label("Label1", "Ваше состояние:", {8, 8, 210, 18}).withFont(kHeading),
+    label("Label29", "Ваше имя(ник): ", {8, 30, 214, 16}).withHint("Показывает ваш ник(виртуальное имя)"),
+    label("Label30", "Ваш статус: новичок", {8, 48, 214, 16}).withHint("Показывает ваш статус"),
+    label("Label3", "Опыт: 0", {8, 66, 214, 16}).withHint("Показывает ваш опыт"),
+    label("Label6", "Настроение: 100%", {8, 84, 214, 16})
+        .withHint("Показывает ваше настроение.Лучше всего, чтобы оно не падало до нуля"),
+    label("Label5", "День: 0", {8, 102, 214, 16}).withHint("Показывает сколько дней прошло с начала игры"),
+    label("Label4", "Деньги: 500$", {8, 120, 214, 16}).withHint("Показывает сколько денег на вашем счету"),
+    textBlock("Label7", "Ваша текущая работа: Пособие по безработице 1$ в день", {8, 138, 214, 32})
+        .withHint("Показывает где вы работаете"),
+    textBlock("Label27", "Ваш сайт: нет", {8, 172, 214, 16})
+        .withHint("Показывает адрес сайта вашей фирмы в интернете"),
+    label("Label24", "День недели: Понедельник", {8, 190, 214, 16}),
+    label("Label26", "Месяц:", {8, 208, 214, 16}).withHint("Показывает какой сейчас месяц"),
+    label("Label28", "Год:", {8, 226, 214, 16}).withHint("Показывает какой сейчас год"),
+    textBlock("Label59", "Последнее обновление антивирусных баз: 01.01.2000", {8, 244, 214, 32}),
+    link("Label2", "Хард", {8, 282, 40, 16}),
+    link("Label60", "Образование", {60, 282, 90, 16}),
+    link("Label15", "Софт", {162, 282, 40, 16}),
+
+    image("Image1", slot(0)),
+    caption("Label31", "Компьютер", slot(0)),
+    image("Image2", slot(1)).disabled(),
+    caption("Label32", "Программы", slot(1)).disabled(),
+    image("Image3", slot(2)).disabled(),
+    caption("Label33", "Интернет", slot(2)).disabled(),
+    image("Image4", slot(3)),
+    caption("Label34", "Обучение", slot(3)),
+    image("Image5", slot(4)),
+    caption("Label35", "Развлечения", slot(4)),
+    image("Image6", slot(5)),
+    caption("Label36", "Разработка программ", slot(5)),
+    image("Image7", slot(6)).disabled(),
+    caption("Label37", "Статистика компаний", slot(6)).disabled(),
+    image("Image8", slot(7)).disabled(),
+    caption("Label38", "Наем рабочих", slot(7)).disabled(),
+    image("Image9", slot(8)),
+    caption("Label39", "Основание компаний", slot(8)),
+    image("Image10", slot(9)),
+    caption("Label40", "Работа", slot(9)),
+    image("Image11", slot(10)),
+    caption("Label22", "Казино", slot(10)),
+    image("Image12", slot(11)),
+    caption("Label53", "Взлом", slot(11)),
+    image("Image13", slot(12)),
+    caption("Label54", "Образование", slot(12)),
+    image("Image14", slot(13)).disabled(),
+    caption("Label55", "Сайт", slot(13)).disabled(),
+    image("Image15", slot(14)).disabled(),
+    caption("Label56", "Улучшения компаний", slot(14)).disabled(),
+    image("Image16", slot(15)).disabled(),
+    caption("Label8", "Разработки компаний", slot(15)).disabled(),
+    image("Image17", slot(16)),
+    caption("Label57", "Уровень персонажа", slot(16)),
+    image("Image18", kVirusButton).hidden(),
+    caption("Label23", "Уничтожить вирус", kVirusButton).hidden(),
+
+    edit("Edit1", "Здесь можете ввести коды", {8, 384, 177, 21}).hidden(),
+    button("Button1", "OK", {192, 384, 25, 25}).hidden(),
+
+    panel("Panel1", {224, 8, 377, 417}).hidden().withLook({.background = 0xE8F2FC, .frame = true}),
+    label("Label9", "", {8, 8, 361, 20}).in("Panel1").withFont(kHeading),
+    label("Label10", "", line(0)).in("Panel1").hidden(),
+    label("Label11", "", line(1)).in("Panel1").hidden(),
+    label("Label12", "", line(2)).in("Panel1").hidden(),
+    label("Label13", "", line(3)).in("Panel1").hidden(),
+    label("Label14", "", line(4)).in("Panel1").hidden(),
+    label("Label16", "", line(5)).in("Panel1").hidden(),
+    label("Label17", "", line(6)).in("Panel1").hidden(),
+    label("Label18", "", line(7)).in("Panel1").hidden(),
+    label("Label19", "", line(8)).in("Panel1").hidden(),
+    label("Label20", "", line(9)).in("Panel1").hidden(),
+    label("Label25", "", line(10)).in("Panel1").hidden(),
+    label("Label41", "", line(11)).in("Panel1").hidden(),
+    label("Label42", "", line(12)).in("Panel1").hidden(),
+    label("Label43", "", line(13)).in("Panel1").hidden(),
+    label("Label44", "", line(14)).in("Panel1").hidden(),
+    label("Label45", "", line(15)).in("Panel1").hidden(),
+    label("Label46", "", line(16)).in("Panel1").hidden(),
+    label("Label47", "", line(17)).in("Panel1").hidden(),
+    label("Label48", "", line(18)).in("Panel1").hidden(),
+    label("Label49", "", line(19)).in("Panel1").hidden(),
+    label("Label50", "", line(20)).in("Panel1").hidden(),
+    label("Label51", "", line(21)).in("Panel1").hidden(),
+    link("Label52", "Закрыть", {8, 392, 60, 16}).in("Panel1"),
+
+    timer("Timer1", 5000),
+    timer("Timer2", 4000),
+    timer("Timer4", 1000),
+
+    menuItem("N1", "Файл"),
+    menuItem("N2", "Сохранить", "N1"),
+    menuItem("N3", "Загрузить", "N1"),
+    menuItem("N4", "Выход", "N1"),
+    menuItem("N5", "Помощь"),
+    menuItem("N6", "Благодарности и заметки", "N5"),
+    menuItem("N7", "О программе", "N5"),
+    menuItem("N16", "Что нового?", "N5"),
+    menuItem("Readme1", "Readme!!!", "N5"),
+    menuItem("N8", "Настройки"),
+    menuItem("N9", "Включить режим обучения", "N8"),
+    menuItem("N10", "Выключить режим обучения", "N8"),
+    menuItem("N17", "Пауза"),
+    menuItem("N18", "Убрать паузу").disabled(),
+};
+
+constexpr WindowSpec kWindow{.name = "Form1",
+                             .caption = "Зорбатик v2.0",
+                             .rect = {4, 124, 1012, 434},
+                             .border = Border::MinimiseOnly,
+                             .background = kSkyBlue};
+
+// The hint window along the bottom of the screen.
+constexpr ElementSpec kHintElements[] = {
+    memo("Memo1", "", {0, 0, 793, 89}).disabled(),
+};
+
+constexpr WindowSpec kHintWindow{.name = "Form22", .caption = "Обучение", .rect = {3, 601, 793, 93}};
+
+}  // namespace
+
+const WindowSpec& mainWindow() {
+    return kWindow;
+}
+
+std::span<const ElementSpec> mainElements() {
+    return kElements;
+}
+
+const WindowSpec& hintWindow() {
+    return kHintWindow;
+}
+
+std::span<const ElementSpec> hintElements() {
+    return kHintElements;
+}
+
+}  // namespace zorb

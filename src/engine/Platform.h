@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zorb {
+
+// The dialogs the game asks the player through. The windowed game shows real dialogs; the script
+// runner answers from its queue. Dialogs do not stop the game clock: timers may fire while one is open.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A modal message box with an OK button.
+    virtual void message(const std::string& text) = 0;
+    // An input box; empty when the player cancels.
+    virtual std::optional<std::string> input(const std::string& title, const std::string& prompt,
+                                             const std::string& preset) = 0;
+    // File dialogs; empty when cancelled.
+    virtual std::optional<std::string> openFileName() = 0;
+    virtual std::optional<std::string> saveFileName() = 0;
+    // Opens a document of the current folder in the system's text editor, without waiting for it.
+    virtual void openDocument(const std::string& name) = 0;
+};
+
+// The game's one random generator: uniform integers 0 .. n - 1.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void seed(std::uint32_t seed) = 0;
+    // Seeds from the clock, as the game does when its screens are created.
+    virtual void randomize() = 0;
+    virtual int draw(int n) = 0;
+};
+
+// The generator of the game's original run-time library: a 32-bit linear congruential sequence whose high
+// bits scale the draw, so a given seed plays the same game everywhere.
+class LinearRandom : public RandomSource {
+public:
+    void seed(std::uint32_t seed) override { state_ = seed; }
+    void randomize() override;
+    int draw(int n) override;
+
+private:
+    std::uint32_t state_ = 0;
+};
+
+}  // namespace zorb
