@@ -1,0 +1,665 @@
+#include "runner/ScriptRunner.h"
+
+#include <charconv>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Game.h"
+#include "engine/Numbers.h"
+
+namespace zorb {
+
+namespace {
+
+// Raised from anywhere (also from inside the game's handlers) when the script cannot go on.
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string escapeBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c != '\r') {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string unescapeBreaks(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// Splits a line into words; a word in double quotes may hold spaces, \" and \\.
+std::vector<std::string> splitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (true) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) {
+            ++i;
+        }
+        if (i >= line.size()) {
+            return words;
+        }
+        std::string word;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i];
+                if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                    word += line[i + 1];
+                    i += 2;
+                } else if (c == '"') {
+                    ++i;
+                    closed = true;
+                    break;
+                } else {
+                    word += c;
+                    ++i;
+                }
+            }
+            if (!closed) {
+                throw ScriptError("a quoted word is not closed");
+            }
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+                word += line[i++];
+            }
+        }
+        words.push_back(std::move(word));
+    }
+}
+
+std::optional<std::int64_t> readInteger(const std::string& text) {
+    std::int64_t value = 0;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+') {
+        ++begin;
+    }
+    auto [stop, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || stop != end || begin == end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A queued value of the script, with the line that queued it.
+struct Queued {
+    std::optional<std::string> value;  // empty for a cancel
+    int line;
+};
+
+class Transcript {
+public:
+    explicit Transcript(std::ostream& out) : out_(out) {}
+    void write(const std::string& line) {
+        out_ << line << '\n';
+        lines_.push_back(line);
+    }
+    bool seen(const std::string& line) const {
+        for (const std::string& l : lines_) {
+            if (l == line) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::ostream& out_;
+    std::vector<std::string> lines_;
+};
+
+class RecordingDialogs : public Dialogs {
+public:
+    explicit RecordingDialogs(Transcript& transcript) : transcript_(transcript) {}
+
+    void message(const std::string& text) override {
+        transcript_.write("message: " + escapeBreaks(text));
+        messages.push_back(escapeBreaks(text));
+    }
+
+    std::optional<std::string> input(const std::string& title, const std::string& prompt,
+                                     const std::string& preset) override {
+        std::string asked = escapeBreaks(title) + " | " + escapeBreaks(prompt) + " | " + escapeBreaks(preset);
+        if (answers.empty()) {
+            throw ScriptError("input box \"" + escapeBreaks(title) + "\" \"" + escapeBreaks(prompt) +
+                              "\" asked with no answer queued");
+        }
+        Queued answer = answers.front();
+        answers.pop_front();
+        transcript_.write("input: " + asked + " -> " + (answer.value ? *answer.value : "(cancel)"));
+        inputs.push_back(asked);
+        return answer.value;
+    }
+
+    std::optional<std::string> openFileName() override { return fileName("open-dialog", "open"); }
+    std::optional<std::string> saveFileName() override { return fileName("save-dialog", "save"); }
+
+    void openDocument(const std::string& name) override { transcript_.write("open: " + name); }
+
+    std::deque<Queued> answers;
+    std::deque<Queued> files;
+    std::deque<std::string> messages;  // shown and not yet taken by expect-message
+    std::deque<std::string> inputs;    // asked and not yet taken by expect-input
+
+private:
+    std::optional<std::string> fileName(const char* line, const char* kind) {
+        if (files.empty()) {
+            throw ScriptError(std::string(kind) + " dialog asked with no file queued");
+        }
+        Queued file = files.front();
+        files.pop_front();
+        transcript_.write(std::string(line) + " -> " + (file.value ? *file.value : "(cancel)"));
+        return file.value;
+    }
+
+    Transcript& transcript_;
+};
+
+// The game's generator, except that queued values come first. Virtual time starts at 0, so seeding
+// "from the clock" gives 0.
+class ScriptedRandom : public RandomSource {
+public:
+    void seed(std::uint32_t seed) override { generator_.seed(seed); }
+    void randomize() override { generator_.seed(0); }
+    int draw(int n) override {
+        if (forced.empty()) {
+            return generator_.draw(n);
+        }
+        Queued value = forced.front();
+        forced.pop_front();
+        int v = std::stoi(*value.value);
+        if (v < 0 || v >= n) {
+            throw ScriptError("random value " + std::to_string(v) + " lies outside the draw's range 0 .. " +
+                              std::to_string(n - 1));
+        }
+        return v;
+    }
+
+    std::deque<Queued> forced;
+
+private:
+    LinearRandom generator_;
+};
+
+enum class Property { Caption, Text, Visible, Enabled, Left, Top, Width, Height, Picture, Items, Count,
+                      ItemIndex, Hint, Interval };
+
+const std::unordered_map<std::string_view, Property> kProperties{
+    {"Caption", Property::Caption}, {"Text", Property::Text},         {"Visible", Property::Visible},
+    {"Enabled", Property::Enabled}, {"Left", Property::Left},         {"Top", Property::Top},
+    {"Width", Property::Width},     {"Height", Property::Height},     {"Picture", Property::Picture},
+    {"Items", Property::Items},     {"Count", Property::Count},       {"ItemIndex", Property::ItemIndex},
+    {"Hint", Property::Hint},       {"Interval", Property::Interval},
+};
+
+bool isMenu(ElementKind kind) {
+    return kind == ElementKind::MenuItem || kind == ElementKind::PopupMenuItem;
+}
+
+bool isList(ElementKind kind) {
+    return kind == ElementKind::ListBox || kind == ElementKind::ComboBox;
+}
+
+// Whether a property belongs to an element of this kind.
+bool applies(Property p, ElementKind kind) {
+    switch (p) {
+        case Property::Caption:
+            return kind == ElementKind::Label || kind == ElementKind::Button || kind == ElementKind::Panel ||
+                   isMenu(kind);
+        case Property::Text:
+            return kind == ElementKind::Edit || kind == ElementKind::ComboBox || kind == ElementKind::Memo ||
+                   kind == ElementKind::RichEdit;
+        case Property::Visible:
+            return kind != ElementKind::Timer;
+        case Property::Enabled:
+        case Property::Hint:
+            return true;
+        case Property::Left:
+        case Property::Top:
+        case Property::Width:
+        case Property::Height:
+            return kind != ElementKind::Timer && !isMenu(kind);
+        case Property::Picture:
+            return kind == ElementKind::Image;
+        case Property::Items:
+        case Property::Count:
+        case Property::ItemIndex:
+            return isList(kind);
+        case Property::Interval:
+            return kind == ElementKind::Timer;
+    }
+    return false;
+}
+
+bool appliesToWindow(Property p) {
+    switch (p) {
+        case Property::Caption:
+        case Property::Visible:
+        case Property::Enabled:
+        case Property::Left:
+        case Property::Top:
+        case Property::Width:
+        case Property::Height:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string joinRows(const std::vector<std::string>& rows) {
+    std::string joined;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        joined += (i > 0 ? "|" : "") + rows[i];
+    }
+    return joined;
+}
+
+std::vector<std::string> splitRows(const std::string& text) {
+    std::vector<std::string> rows;
+    if (text.empty()) {
+        return rows;
+    }
+    std::size_t start = 0;
+    while (true) {
+        std::size_t bar = text.find('|', start);
+        rows.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) {
+            return rows;
+        }
+        start = bar + 1;
+    }
+}
+
+// What `set`, `print` and `expect` name: a variable, or a property of a window or element.
+class Target {
+public:
+    static Target resolve(Game& game, const std::string& name) {
+        Target t;
+        t.name_ = name;
+        auto firstDot = name.find('.');
+        if (firstDot == std::string::npos) {
+            t.variable_ = VariableRef::parse(game.state, name);
+            if (!t.variable_) {
+                throw ScriptError("\"" + name + "\" is not a variable of the game");
+            }
+            return t;
+        }
+        t.window_ = game.screens.find(std::string_view(name).substr(0, firstDot));
+        if (t.window_ == nullptr) {
+            throw ScriptError("\"" + name.substr(0, firstDot) + "\" is not a window of the game");
+        }
+        std::string rest = name.substr(firstDot + 1);
+        auto secondDot = rest.find('.');
+        std::string propertyName = rest;
+        if (secondDot != std::string::npos) {
+            t.element_ = t.window_->find(rest.substr(0, secondDot));
+            if (t.element_ == nullptr) {
+                throw ScriptError("\"" + name.substr(0, firstDot + 1 + secondDot) + "\" is not an element of the game");
+            }
+            propertyName = rest.substr(secondDot + 1);
+        }
+        auto property = kProperties.find(propertyName);
+        if (property == kProperties.end()) {
+            throw ScriptError("\"" + propertyName + "\" is not a property");
+        }
+        t.property_ = property->second;
+        bool fits = t.element_ != nullptr ? applies(t.property_, t.element_->kind()) : appliesToWindow(t.property_);
+        if (!fits) {
+            throw ScriptError("\"" + name + "\": the property does not apply to this kind of element");
+        }
+        return t;
+    }
+
+    std::string value() const {
+        if (variable_) {
+            return variable_->isText() ? escapeBreaks(variable_->asText()) : std::to_string(variable_->asInt());
+        }
+        if (element_ == nullptr) {
+            const Rect& r = window_->rect();
+            switch (property_) {
+                case Property::Caption: return escapeBreaks(window_->caption());
+                case Property::Visible: return window_->visible() ? "1" : "0";
+                case Property::Enabled: return window_->enabled() ? "1" : "0";
+                case Property::Left: return std::to_string(r.left);
+                case Property::Top: return std::to_string(r.top);
+                case Property::Width: return std::to_string(r.width);
+                case Property::Height: return std::to_string(r.height);
+                default: return {};
+            }
+        }
+        const Element& e = *element_;
+        const Rect& r = e.rect();
+        switch (property_) {
+            case Property::Caption:
+            case Property::Text: return escapeBreaks(e.text());
+            case Property::Visible: return e.visible() ? "1" : "0";
+            case Property::Enabled: return e.enabled() ? "1" : "0";
+            case Property::Left: return std::to_string(r.left);
+            case Property::Top: return std::to_string(r.top);
+            case Property::Width: return std::to_string(r.width);
+            case Property::Height: return std::to_string(r.height);
+            case Property::Picture: return e.picture();
+            case Property::Items: return joinRows(e.items());
+            case Property::Count: return std::to_string(e.items().size());
+            case Property::ItemIndex: return std::to_string(e.itemIndex());
+            case Property::Hint: return escapeBreaks(e.hint());
+            case Property::Interval: return std::to_string(e.interval());
+        }
+        return {};
+    }
+
+    void set(const std::string& text) const {
+        if (variable_) {
+            if (variable_->isText()) {
+                variable_->asText() = unescapeBreaks(text);
+            } else {
+                variable_->asInt() = number(text);
+            }
+            return;
+        }
+        switch (property_) {
+            case Property::Visible:
+            case Property::Enabled: {
+                bool on = flag(text);
+                if (element_ == nullptr) {
+                    property_ == Property::Visible ? window_->setVisible(on) : window_->setEnabled(on);
+                } else {
+                    property_ == Property::Visible ? element_->setVisible(on) : element_->setEnabled(on);
+                }
+                return;
+            }
+            case Property::Left:
+            case Property::Top:
+            case Property::Width:
+            case Property::Height: {
+                Rect r = element_ != nullptr ? element_->rect() : window_->rect();
+                int v = number(text);
+                (property_ == Property::Left     ? r.left
+                 : property_ == Property::Top    ? r.top
+                 : property_ == Property::Width  ? r.width
+                                                 : r.height) = v;
+                element_ != nullptr ? element_->setRect(r) : window_->setRect(r);
+                return;
+            }
+            case Property::Caption:
+                element_ != nullptr ? element_->setText(unescapeBreaks(text))
+                                    : window_->setCaption(unescapeBreaks(text));
+                return;
+            case Property::Text: element_->setText(unescapeBreaks(text)); return;
+            case Property::Picture: element_->loadPicture(text, element_->pictureBase()); return;
+            case Property::Items: element_->setItems(splitRows(text)); return;
+            case Property::Count: throw ScriptError("Count cannot be set; set Items instead");
+            case Property::ItemIndex: {
+                int v = number(text);
+                if (v < -1 || v >= static_cast<int>(element_->items().size())) {
+                    throw ScriptError("value " + text + " does not fit " + name_);
+                }
+                element_->setItemIndex(v);
+                return;
+            }
+            case Property::Hint: element_->setHint(unescapeBreaks(text)); return;
+            case Property::Interval: element_->setInterval(number(text)); return;
+        }
+    }
+
+private:
+    int number(const std::string& text) const {
+        auto v = readInteger(text);
+        if (!v || *v < GameInt::kMin || *v > GameInt::kMax) {
+            throw ScriptError("value " + text + " does not fit " + name_);
+        }
+        return static_cast<int>(*v);
+    }
+    bool flag(const std::string& text) const {
+        if (text != "0" && text != "1") {
+            throw ScriptError("value " + text + " does not fit " + name_ + " (0 or 1)");
+        }
+        return text == "1";
+    }
+
+    std::string name_;
+    std::optional<VariableRef> variable_;
+    Window* window_ = nullptr;
+    Element* element_ = nullptr;
+    Property property_ = Property::Caption;
+};
+
+// One run of one script.
+class Session {
+public:
+    explicit Session(std::ostream& out) : transcript_(out), dialogs_(transcript_), game_(dialogs_, random_) {
+        game_.onEnded = [this] { transcript_.write("ended"); };
+        game_.start();
+    }
+
+    int run(std::istream& script) {
+        std::string line;
+        int number = 0;
+        try {
+            while (!game_.ended() && std::getline(script, line)) {
+                ++number;
+                line_ = number;
+                execute(line);
+            }
+            checkQueuesEmpty();
+        } catch (const ScriptError& error) {
+            transcript_.write("error: line " + std::to_string(line_) + ": " + error.what());
+            return ScriptRunner::kStopped;
+        }
+        return failed_ ? ScriptRunner::kFailed : ScriptRunner::kPassed;
+    }
+
+private:
+    void execute(const std::string& raw) {
+        std::size_t first = raw.find_first_not_of(" \t\r");
+        if (first == std::string::npos || raw[first] == '#') {
+            return;
+        }
+        std::size_t last = raw.find_last_not_of(" \t\r");
+        command_ = raw.substr(first, last - first + 1);
+        std::vector<std::string> words = splitWords(raw);
+        const std::string& verb = words[0];
+        auto need = [&](std::size_t count) {
+            if (words.size() != count + 1) {
+                throw ScriptError("\"" + verb + "\" takes " + std::to_string(count) +
+                                  (count == 1 ? " argument" : " arguments"));
+            }
+        };
+
+        if (verb == "click") {
+            need(1);
+            Element& e = element(words[1]);
+            if (isMenu(e.kind()) || !game_.click(e)) {
+                ignored();
+            }
+        } else if (verb == "menu") {
+            need(1);
+            Element& e = element(words[1]);
+            if (!isMenu(e.kind())) {
+                throw ScriptError("\"" + words[1] + "\" is not a menu item");
+            }
+            if (!game_.chooseMenu(e)) {
+                ignored();
+            }
+        } else if (verb == "hover") {
+            need(1);
+            if (words[1].find('.') == std::string::npos) {
+                if (!game_.hover(window(words[1]))) {
+                    ignored();
+                }
+            } else if (!game_.hover(element(words[1]))) {
+                ignored();
+            }
+        } else if (verb == "select") {
+            need(2);
+            Element& e = element(words[1]);
+            auto row = readInteger(words[2]);
+            if (!row || *row < GameInt::kMin || *row > GameInt::kMax) {
+                throw ScriptError("value " + words[2] + " is not a row number");
+            }
+            if (!game_.select(e, static_cast<int>(*row))) {
+                ignored();
+            }
+        } else if (verb == "type") {
+            need(2);
+            if (!game_.type(element(words[1]), words[2])) {
+                ignored();
+            }
+        } else if (verb == "pick") {
+            need(2);
+            if (!game_.pick(element(words[1]), words[2])) {
+                ignored();
+            }
+        } else if (verb == "answer") {
+            need(1);
+            dialogs_.answers.push_back({words[1], line_});
+        } else if (verb == "cancel") {
+            need(0);
+            dialogs_.answers.push_back({std::nullopt, line_});
+        } else if (verb == "file") {
+            need(1);
+            dialogs_.files.push_back({words[1], line_});
+        } else if (verb == "file-cancel") {
+            need(0);
+            dialogs_.files.push_back({std::nullopt, line_});
+        } else if (verb == "random") {
+            need(1);
+            auto v = readInteger(words[1]);
+            if (!v || *v < 0 || *v > GameInt::kMax) {
+                throw ScriptError("value " + words[1] + " does not fit a random draw");
+            }
+            random_.forced.push_back({words[1], line_});
+        } else if (verb == "seed") {
+            need(1);
+            auto v = readInteger(words[1]);
+            if (!v || *v < GameInt::kMin || *v > 0xFFFFFFFFLL) {
+                throw ScriptError("value " + words[1] + " does not fit a seed");
+            }
+            random_.seed(static_cast<std::uint32_t>(*v));
+        } else if (verb == "wait") {
+            need(1);
+            auto v = readInteger(words[1]);
+            if (!v || *v < 0) {
+                throw ScriptError("value " + words[1] + " is not a number of milliseconds");
+            }
+            game_.screens.runTimers(game_.screens.now() + *v);
+        } else if (verb == "set") {
+            need(2);
+            Target::resolve(game_, words[1]).set(words[2]);
+        } else if (verb == "print") {
+            need(1);
+            transcript_.write(words[1] + " = " + Target::resolve(game_, words[1]).value());
+        } else if (verb == "expect") {
+            need(2);
+            std::string actual = Target::resolve(game_, words[1]).value();
+            if (actual != words[2]) {
+                fail(words[1] + " = " + actual + " (expected " + words[2] + ")");
+            }
+        } else if (verb == "expect-message") {
+            need(1);
+            std::string actual = take(dialogs_.messages);
+            if (actual != words[1]) {
+                fail("message " + actual + " (expected " + words[1] + ")");
+            }
+        } else if (verb == "expect-no-message") {
+            need(0);
+            if (!dialogs_.messages.empty()) {
+                fail("message " + dialogs_.messages.front() + " (expected (none))");
+            }
+        } else if (verb == "expect-input") {
+            need(1);
+            std::string actual = take(dialogs_.inputs);
+            if (actual != words[1]) {
+                fail("input " + actual + " (expected " + words[1] + ")");
+            }
+        } else if (verb == "expect-seen") {
+            need(1);
+            if (!transcript_.seen(words[1])) {
+                fail("not seen " + words[1]);
+            }
+        } else {
+            throw ScriptError("unknown command \"" + verb + "\"");
+        }
+    }
+
+    static std::string take(std::deque<std::string>& queue) {
+        if (queue.empty()) {
+            return "(none)";
+        }
+        std::string front = queue.front();
+        queue.pop_front();
+        return front;
+    }
+
+    Element& element(const std::string& name) {
+        Element* e = game_.screens.findElement(name);
+        if (e == nullptr) {
+            throw ScriptError("\"" + name + "\" is not an element of the game");
+        }
+        return *e;
+    }
+
+    Window& window(const std::string& name) {
+        Window* w = game_.screens.find(name);
+        if (w == nullptr) {
+            throw ScriptError("\"" + name + "\" is not a window of the game");
+        }
+        return *w;
+    }
+
+    void ignored() { transcript_.write("ignored: " + command_); }
+
+    void fail(const std::string& what) {
+        failed_ = true;
+        transcript_.write("FAIL line " + std::to_string(line_) + ": " + what);
+    }
+
+    void checkQueuesEmpty() {
+        auto leftover = [this](const std::deque<Queued>& queue, const char* what) {
+            if (!queue.empty()) {
+                line_ = queue.front().line;
+                throw ScriptError(std::string("the queued ") + what + " was never used");
+            }
+        };
+        leftover(dialogs_.answers, "answer");
+        leftover(dialogs_.files, "file");
+        leftover(random_.forced, "random value");
+    }
+
+    Transcript transcript_;
+    RecordingDialogs dialogs_;
+    ScriptedRandom random_;
+    Game game_;
+    int line_ = 0;
+    std::string command_;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+int ScriptRunner::run(std::istream& script) {
+    Session session(out_);
+    return session.run(script);
+}
+
+}  // namespace zorb
