@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the game, its runner and its tests, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORBATIK_TESTS=ON > /dev/null
+cmake --build build
+ctest --test-dir build --output-on-failure -j 2
