@@ -1,3 +1,7 @@
+#include <array>
+#include <iterator>
+
+#include "core/Activities.h"
 #include "core/Layouts.h"
 #include "engine/Layout.h"
 
@@ -14,14 +18,13 @@ constexpr Rect slot(int index) {
 constexpr Rect kVirusButton{24, 308, 169, 65};
 
 constexpr Font kHeading{.size = 10, .bold = true, .underline = true};
-constexpr Look kWrapped{.wordWrap = true};
 
 // The information panel's lines, top to bottom.
 constexpr Rect line(int index) {
     return {8, 32 + index * 16, 361, 16};
 }
 
-constexpr ElementSpec kElements[] = {
+constexpr ElementSpec kStatusElements[] = {
     label("Label58", "", {1, 0, 5, 13}),
     label("Label1", "Ваше состояние:", {8, 8, 210, 18}).withFont(kHeading),
     label("Label29", "Ваше имя(ник): ", {8, 30, 214, 16}).withHint("Показывает ваш ник(виртуальное имя)"),
@@ -42,41 +45,10 @@ constexpr ElementSpec kElements[] = {
     link("Label2", "Хард", {8, 282, 40, 16}),
     link("Label60", "Образование", {60, 282, 90, 16}),
     link("Label15", "Софт", {162, 282, 40, 16}),
+};
 
-    image("Image1", slot(0)),
-    caption("Label31", "Компьютер", slot(0)),
-    image("Image2", slot(1)).disabled(),
-    caption("Label32", "Программы", slot(1)).disabled(),
-    image("Image3", slot(2)).disabled(),
-    caption("Label33", "Интернет", slot(2)).disabled(),
-    image("Image4", slot(3)),
-    caption("Label34", "Обучение", slot(3)),
-    image("Image5", slot(4)),
-    caption("Label35", "Развлечения", slot(4)),
-    image("Image6", slot(5)),
-    caption("Label36", "Разработка программ", slot(5)),
-    image("Image7", slot(6)).disabled(),
-    caption("Label37", "Статистика компаний", slot(6)).disabled(),
-    image("Image8", slot(7)).disabled(),
-    caption("Label38", "Наем рабочих", slot(7)).disabled(),
-    image("Image9", slot(8)),
-    caption("Label39", "Основание компаний", slot(8)),
-    image("Image10", slot(9)),
-    caption("Label40", "Работа", slot(9)),
-    image("Image11", slot(10)),
-    caption("Label22", "Казино", slot(10)),
-    image("Image12", slot(11)),
-    caption("Label53", "Взлом", slot(11)),
-    image("Image13", slot(12)),
-    caption("Label54", "Образование", slot(12)),
-    image("Image14", slot(13)).disabled(),
-    caption("Label55", "Сайт", slot(13)).disabled(),
-    image("Image15", slot(14)).disabled(),
-    caption("Label56", "Улучшения компаний", slot(14)).disabled(),
-    image("Image16", slot(15)).disabled(),
-    caption("Label8", "Разработки компаний", slot(15)).disabled(),
-    image("Image17", slot(16)),
-    caption("Label57", "Уровень персонажа", slot(16)),
+// The virus button, the code entry, the information panel, the timers and the menu, above the buttons.
+constexpr ElementSpec kUpperElements[] = {
     image("Image18", kVirusButton).hidden(),
     caption("Label23", "Уничтожить вирус", kVirusButton).hidden(),
 
@@ -128,6 +100,25 @@ constexpr ElementSpec kElements[] = {
     menuItem("N17", "Пауза"),
     menuItem("N18", "Убрать паузу").disabled(),
 };
+
+constexpr auto kElements = [] {
+    std::array<ElementSpec, std::size(kStatusElements) + 2 * kActivities.size() + std::size(kUpperElements)> all{};
+    std::size_t n = 0;
+    for (const ElementSpec& e : kStatusElements) {
+        all[n++] = e;
+    }
+    for (std::size_t i = 0; i < kActivities.size(); ++i) {
+        const Activity& a = kActivities[i];
+        ElementSpec picture = image(a.image, slot(static_cast<int>(i)));
+        ElementSpec text = caption(a.label, a.caption, slot(static_cast<int>(i)));
+        all[n++] = a.enabledAtStart ? picture : picture.disabled();
+        all[n++] = a.enabledAtStart ? text : text.disabled();
+    }
+    for (const ElementSpec& e : kUpperElements) {
+        all[n++] = e;
+    }
+    return all;
+}();
 
 constexpr WindowSpec kWindow{.name = "Form1",
                              .caption = "Зорбатик v2.0",

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/Activities.h"
 #include "core/Game.h"
 #include "core/Layouts.h"
 #include "core/Pictures.h"
@@ -12,22 +13,6 @@
 namespace zorb {
 
 namespace {
-
-// An activity button of the main screen and the screen it opens.
-struct Activity {
-    const char* image;
-    const char* label;
-    const char* screen;
-};
-
-constexpr std::array<Activity, 17> kActivities{{
-    {"Image1", "Label31", "Form2"},   {"Image2", "Label32", "Form6"},   {"Image3", "Label33", "Form10"},
-    {"Image4", "Label34", "Form8"},   {"Image5", "Label35", "Form4"},   {"Image6", "Label36", "Form15"},
-    {"Image7", "Label37", "Form26"},  {"Image8", "Label38", "Form25"},  {"Image9", "Label39", "Form24"},
-    {"Image10", "Label40", "Form7"},  {"Image11", "Label22", "Form30"}, {"Image12", "Label53", "Form19"},
-    {"Image13", "Label54", "Form34"}, {"Image14", "Label55", "Form27"}, {"Image15", "Label56", "Form35"},
-    {"Image16", "Label8", "Form31"},  {"Image17", "Label57", "Form29"},
-}};
 
 // The lines of the information panel, top to bottom.
 constexpr std::array<const char*, 22> kInfoLines{

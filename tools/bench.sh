@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Benchmarks of the game (not a test): ten game years in the script runner, the start-up time and memory of
+# the game against a minimal Qt program on a virtual display, and the game's processor use on the main screen.
+# Usage: tools/bench.sh [runs]   (needs a built build/ folder: tools/test.sh or tools/play.sh first)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-20}
+build=$PWD/build
+tmp=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$tmp"' EXIT
+
+need=()
+for p in xvfb xauth xdotool time bc; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
+done
+if [ ${#need[@]} -gt 0 ]; then
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}" > /dev/null
+fi
+
+echo "== Ten game years in the runner (day, mood and countdown timers running)"
+{
+  echo 'type Form28.Edit1 "Бенчмарк"'
+  echo 'click Form28.Image1'
+  # The mood is topped up every 99 mood ticks so that the game is never lost.
+  for _ in $(seq 1 47); do echo 'wait 396000'; echo 'set l 100'; done
+  echo 'expect Form1.Label28.Caption "Год: 2010"'
+} > "$tmp/years.scenario"
+/usr/bin/time -f "   %e s, %M KiB peak" "$build/zorbatik-script" "$tmp/years.scenario"
+
+echo "== Start-up on a virtual display ($runs runs each)"
+g++ -O2 -fPIC tools/bench/minimal_window.cpp -o "$tmp/minimal_window" $(pkg-config --cflags --libs Qt6Widgets)
+Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+sleep 1
+export DISPLAY=:77
+measure() {  # prints the mean wall time in seconds and the mean peak memory in KiB
+  local total_t=0 total_m=0
+  for _ in $(seq 1 "$runs"); do
+    read -r t m < <(cd "$build" && /usr/bin/time -f "%e %M" "$@" 2>&1 >/dev/null | tail -n 1)
+    total_t=$(echo "$total_t + $t" | bc -l)
+    total_m=$((total_m + m))
+  done
+  echo "$(echo "$total_t / $runs" | bc -l) $((total_m / runs))"
+}
+read -r base_t base_m < <(measure "$tmp/minimal_window")
+read -r game_t game_m < <(measure "$build/zorbatik" --quit-when-shown)
+printf '   minimal Qt window: %.3f s, %d KiB\n' "$base_t" "$base_m"
+printf '   zorbatik:          %.3f s, %d KiB  (%.2fx time, %.2fx memory)\n' "$game_t" "$game_m" \
+  "$(echo "$game_t / $base_t" | bc -l)" "$(echo "$game_m / $base_m" | bc -l)"
+
+echo "== Processor use on the main screen (60 s)"
+(cd "$build" && ./zorbatik) &
+game=$!
+sleep 2
+# The settings window stands at 2,113: type a name and press "Начать игру".
+xdotool mousemove 60 150 click 1
+sleep 0.3
+xdotool type "Bench"
+xdotool mousemove 494 160 click 1
+sleep 1
+ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+hz=$(getconf CLK_TCK)
+before=$(ticks)
+sleep 60
+after=$(ticks)
+printf '   %.2f%% of one core\n' "$(echo "($after - $before) * 100 / $hz / 60" | bc -l)"
+kill $game
