@@ -1,0 +1,39 @@
+#include "ui/GameClock.h"
+
+#include <algorithm>
+
+#include "engine/Screen.h"
+
+namespace zorb::ui {
+
+GameClock::GameClock(Screens& screens) : screens_(screens) {
+    since_.start();
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        catchUp();
+        arm();
+    });
+}
+
+void GameClock::catchUp() {
+    if (!screens_.clockStopped()) {
+        // Coalescing as a desktop does: a game that was held up (by a slow handler, say) does not replay
+        // every missed day at once.
+        screens_.runTimers(elapsed(), true);
+    }
+}
+
+void GameClock::arm() {
+    std::int64_t due = screens_.nextDue();
+    if (due < 0) {
+        timer_.stop();
+        armedFor_ = -1;
+        return;
+    }
+    armedFor_ = due;
+    std::int64_t wait = std::max<std::int64_t>(0, due - elapsed());
+    timer_.start(static_cast<int>(std::min<std::int64_t>(wait, 24 * 3600 * 1000)));
+}
+
+}  // namespace zorb::ui

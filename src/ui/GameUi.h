@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QObject>
+#include <QString>
+
+#include "core/Game.h"
+#include "engine/Platform.h"
+#include "ui/GameClock.h"
+#include "ui/WindowLayer.h"
+
+namespace zorb::ui {
+
+class QtDialogs;
+
+// The program-wide settings the game's windows were made for: its name, style and font. Call it right
+// after the application object is made.
+void configureApplication();
+
+// The whole windowed game: the game itself, its clock on real time, its windows and its dialogs.
+// Game time starts when this is made.
+class GameUi {
+public:
+    // `dialogs` replaces the real Qt dialogs (a test answers them itself); `programFolder` is where the
+    // button pictures are looked for (the program's folder when empty).
+    explicit GameUi(Dialogs* dialogs = nullptr, QString programFolder = {});
+    ~GameUi();
+    GameUi(const GameUi&) = delete;
+    GameUi& operator=(const GameUi&) = delete;
+
+    Game& game() { return game_; }
+    WindowLayer& windows() { return layer_; }
+    GameClock& clock() { return clock_; }
+
+    // The splash, painted while every window is made, then the pre-game settings window.
+    void start();
+
+    // What happens once the game has ended and its windows are closed: leaving the event loop.
+    std::function<void()> onQuit;
+
+private:
+    std::unique_ptr<QtDialogs> ownDialogs_;
+    LinearRandom random_;
+    Game game_;
+    GameClock clock_;
+    WindowLayer layer_;
+    QObject context_;  // pending calls die with it
+};
+
+}  // namespace zorb::ui

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <QPoint>
+#include <QString>
+
+#include "engine/Screen.h"
+
+class QAction;
+class QWidget;
+
+namespace zorb {
+class Game;
+}
+
+namespace zorb::ui {
+
+class GameClock;
+class GameWindow;
+
+// Keeps a real window for every game window the player has seen, in step with the screen model, and
+// turns the player's clicks, typing and pointer moves into the game's actions. A window's widgets are
+// made the first time it is shown: most windows of a session are never opened, and the program has to
+// start fast.
+class WindowLayer : public ScreenObserver {
+public:
+    // Pictures relative to the program's folder are looked up in `programFolder` (the folder of the
+    // executable when empty).
+    WindowLayer(Game& game, GameClock& clock, QString programFolder = {});
+    ~WindowLayer() override;
+    WindowLayer(const WindowLayer&) = delete;
+    WindowLayer& operator=(const WindowLayer&) = delete;
+
+    void windowChanged(Window& window, Change change) override;
+    void elementChanged(Element& element, Change change) override;
+
+    // The real window of a game window and the widget or menu action of an element; null until the
+    // window is first shown, and for elements drawn by no widget (timers).
+    QWidget* windowWidget(const Window& window) const;
+    QWidget* widget(const Element& element) const;
+    QAction* action(const Element& element) const;
+
+    // Runs `then` once the window has been painted on screen (at once if it already has been); the window
+    // must have been shown.
+    void whenPainted(const Window& window, std::function<void()> then);
+    // Lets the event loop run, without the player's input, until the window has been painted; for the
+    // splash, which has to be on screen while the game makes its windows.
+    void waitUntilPainted(const Window& window, int timeoutMs);
+
+    // Where pictures relative to the program's folder are looked up.
+    const QString& programFolder() const { return programFolder_; }
+
+    // Closes every window for good: the program ends.
+    void closeAll();
+
+private:
+    struct View;
+    class HoverFilter;
+
+    View* viewOf(const Window& window) const;
+    View& build(Window& window);
+    void buildElement(View& view, Element& element);
+    void buildMenu(View& view, Element& item, bool hasSubmenu);
+    void showWindow(View& view);
+    void pointerMoved(View& view, const QPoint& globalPos);
+
+    // Every action of the player goes through here: due timers fire first so that game time is current
+    // when the action starts a timer, and the clock waits for whatever the action left due.
+    void play(const std::function<void()>& action);
+
+    Game& game_;
+    GameClock& clock_;
+    QString programFolder_;
+    std::unordered_map<const Window*, std::unique_ptr<View>> views_;
+    std::unordered_map<const QWidget*, Element*> elementOf_;
+    std::unique_ptr<HoverFilter> hoverFilter_;
+    bool closing_ = false;
+};
+
+}  // namespace zorb::ui

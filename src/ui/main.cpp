@@ -1,0 +1,100 @@
+#include <array>
+#include <iostream>
+#include <string_view>
+
+#include <QApplication>
+#include <fontconfig/fontconfig.h>
+#include <thread>
+#include <cstdlib>
+#include <QTimer>
+
+#include "ui/GameUi.h"
+
+namespace {
+
+void usage(std::ostream& out) {
+    out << "Использование: zorbatik [--quit-when-shown] [параметры Qt]\n"
+           "  --quit-when-shown  выйти, как только окно настроек игры показано на экране\n";
+}
+
+// Qt's own options, that QApplication takes out of the command line itself. They are told apart before
+// the application connects to the display, so a wrong option is reported even where there is none.
+constexpr std::array<std::string_view, 11> kQtOptionsWithValue{
+    "platform", "platformpluginpath", "platformtheme", "plugin", "display", "geometry",
+    "qwindowgeometry", "qwindowtitle", "qwindowicon", "style", "stylesheet"};
+constexpr std::array<std::string_view, 6> kQtFlags{"reverse", "nograb", "dograb", "sync", "widgetcount",
+                                                   "session"};
+
+enum class Arguments { Run, QuitWhenShown, Help, Wrong };
+
+Arguments readArguments(int argc, char** argv) {
+    Arguments result = Arguments::Run;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--quit-when-shown") {
+            result = Arguments::QuitWhenShown;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            return Arguments::Help;
+        }
+        std::string_view name = arg;
+        if (name.starts_with("--")) {
+            name.remove_prefix(2);
+        } else if (name.starts_with("-")) {
+            name.remove_prefix(1);
+        } else {
+            std::cerr << "zorbatik: неизвестный параметр " << arg << "\n";
+            return Arguments::Wrong;
+        }
+        bool joined = false;
+        if (auto equals = name.find('='); equals != std::string_view::npos) {
+            name = name.substr(0, equals);
+            joined = true;
+        }
+        bool withValue = false;
+        for (std::string_view option : kQtOptionsWithValue) {
+            withValue = withValue || option == name;
+        }
+        bool flag = false;
+        for (std::string_view option : kQtFlags) {
+            flag = flag || option == name;
+        }
+        if (withValue && !joined) {
+            if (i + 1 >= argc) {
+                std::cerr << "zorbatik: у параметра " << arg << " нет значения\n";
+                return Arguments::Wrong;
+            }
+            ++i;
+        } else if (!withValue && !flag) {
+            std::cerr << "zorbatik: неизвестный параметр " << arg << "\n";
+            return Arguments::Wrong;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Arguments arguments = readArguments(argc, argv);
+    if (arguments == Arguments::Help) {
+        usage(std::cout);
+        return 0;
+    }
+    if (arguments == Arguments::Wrong) {
+        usage(std::cerr);
+        return 2;
+    }
+
+    std::jthread fc([] { if (!getenv("NOFC")) FcInit(); });
+    QApplication app(argc, argv);
+    zorb::ui::configureApplication();
+    zorb::ui::GameUi ui;
+    ui.start();
+    if (arguments == Arguments::QuitWhenShown) {
+        ui.windows().whenPainted(ui.game().window("Form28"),
+                                 [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+    }
+    return app.exec();
+}

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "core/Game.h"
+#include "ui/GameUi.h"
+#include "ui/PictureCache.h"
+
+namespace zorb::ui {
+namespace {
+
+// Answers the game's dialogs without windows and remembers what it was told.
+class RecordingDialogs : public Dialogs {
+public:
+    void message(const std::string& text) override { messages.push_back(text); }
+    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> openFileName() override { return std::nullopt; }
+    std::optional<std::string> saveFileName() override { return std::nullopt; }
+    void openDocument(const std::string& name) override { documents.push_back(name); }
+
+    std::vector<std::string> messages;
+    std::vector<std::string> documents;
+};
+
+// Types as the keyboard does, letter by letter (QTest's own typing knows only Latin letters).
+void typeInto(QWidget* field, const QString& text) {
+    ASSERT_NE(field, nullptr);
+    for (QChar letter : text) {
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    }
+}
+
+// Moves the pointer over a point of a widget, through its window as the window system would. (Moving
+// the cursor itself could find a hidden window there on a screen without a window manager.)
+void moveOver(QWidget* widget, QPoint at) {
+    ASSERT_NE(widget, nullptr);
+    QWidget* top = widget->window();
+    QTest::mouseMove(top->windowHandle(), widget->mapTo(top, at));
+}
+
+// A game started in its windows, with the button pictures looked for in an empty folder: every picture
+// button is drawn without its picture.
+class WindowedGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(noPictures_.isValid());
+        ui_.onQuit = [this] { ++quits_; };
+        ui_.start();
+    }
+
+    Game& game() { return ui_.game(); }
+    QWidget* window(const char* name) { return ui_.windows().windowWidget(game().window(name)); }
+    QWidget* widget(const char* path) { return ui_.windows().widget(game().element(path)); }
+    template <class W>
+    W* widget(const char* path) {
+        auto* found = qobject_cast<W*>(widget(path));
+        EXPECT_NE(found, nullptr) << path;
+        return found;
+    }
+
+    void typeName(const QString& name) { typeInto(widget<QLineEdit>("Form28.Edit1"), name); }
+    void startPlaying(const QString& name) {
+        typeName(name);
+        QTest::mouseClick(widget("Form28.Label9"), Qt::LeftButton);
+        ASSERT_TRUE(game().window("Form1").visible());
+    }
+    // A corner of a picture, away from its caption.
+    static QPoint corner() { return {6, 6}; }
+    // The picture a picture button shows now, and the two it switches between.
+    std::string shown(const char* path) { return game().element(path).picture(); }
+    const PictureButton& button(const char* path) {
+        const Element& image = game().element(path);
+        return *image.window().pictureButtonOf(image);
+    }
+
+    QTemporaryDir noPictures_;
+    RecordingDialogs dialogs_;
+    GameUi ui_{&dialogs_, noPictures_.path()};
+    int quits_ = 0;
+};
+
+TEST_F(WindowedGame, StartingAGameShowsThePlayersNameOnTheMainScreen) {
+    ASSERT_NE(window("Form28"), nullptr);
+    EXPECT_TRUE(window("Form28")->isVisible());
+    EXPECT_EQ(window("Form1"), nullptr) << "the main screen is made only when it is first shown";
+
+    startPlaying(QStringLiteral("Вася"));
+
+    ASSERT_NE(window("Form1"), nullptr);
+    EXPECT_TRUE(window("Form1")->isVisible());
+    EXPECT_FALSE(window("Form28")->isVisible());
+    EXPECT_EQ(widget<QLabel>("Form1.Label29")->text(), QStringLiteral("Ваше имя(ник): Вася"));
+    EXPECT_TRUE(dialogs_.messages.empty());
+    EXPECT_EQ(ui_.clock().armedFor(), game().screens.nextDue()) << "the clock waits for the next due timer";
+    EXPECT_TRUE(game().element("Form1.Timer1").enabled());
+}
+
+TEST_F(WindowedGame, APictureButtonWithoutItsPictureIsDrawnAndClickable) {
+    QWidget* start = widget("Form28.Image1");
+    const QImage normal = start->grab().toImage();
+    moveOver(start, corner());
+    ASSERT_EQ(shown("Form28.Image1"), button("Form28.Image1").hover);
+    const QImage hovered = start->grab().toImage();
+    EXPECT_NE(normal, hovered) << "the button lights up under the pointer";
+    EXPECT_NE(normal.pixel(start->width() / 2, start->height() / 2), normal.pixel(0, 0))
+        << "a button shape, not an empty rectangle";
+
+    QTest::mouseClick(start, Qt::LeftButton, {}, corner());
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{"Вы не ввели имя"});
+
+    startPlaying(QStringLiteral("Петя"));
+    const QImage enabled = widget("Form1.Image1")->grab().toImage();
+    const QImage disabled = widget("Form1.Image2")->grab().toImage();  // "Программы": locked at the start
+    EXPECT_NE(enabled, disabled) << "a locked activity looks locked";
+}
+
+// The pointer is over the topmost element the player can use there, or over the bare window; never both.
+TEST_F(WindowedGame, PointerMovesGoToTheElementOrToTheBareWindow) {
+    startPlaying(QStringLiteral("Оля"));
+    QTest::mouseClick(widget("Form1.Label35"), Qt::LeftButton);  // "Развлечения"
+    ASSERT_TRUE(window("Form4")->isVisible());
+
+    const Element& prices = game().element("Form4.Panel1");
+    moveOver(widget("Form4.Label5"), {4, 4});  // the caption of "Сходить в парк"
+    EXPECT_TRUE(prices.visible());
+    EXPECT_EQ(widget<QLabel>("Form4.Label13")->text(), QStringLiteral("Стоимость: 5$"));
+    EXPECT_EQ(shown("Form4.Image5"), button("Form4.Image5").hover) << "the bare window heard the same move";
+
+    moveOver(window("Form4")->findChild<QWidget*>(QStringLiteral("client")), {224, 200});
+    EXPECT_FALSE(prices.visible());
+    EXPECT_EQ(shown("Form4.Image5"), button("Form4.Image5").normal);
+
+    // A paused main screen disables its buttons: the pointer over one is over the bare window.
+    QTest::mouseClick(widget("Form4.Label2"), Qt::LeftButton);  // "Назад"
+    QWidget* computer = widget("Form1.Image1");
+    moveOver(computer, corner());
+    ASSERT_EQ(shown("Form1.Image1"), button("Form1.Image1").hover);
+    ui_.windows().action(game().element("Form1.N17"))->trigger();  // "Пауза"
+    ASSERT_FALSE(game().element("Form1.Image1").enabled());
+    moveOver(computer, corner() + QPoint(2, 2));
+    EXPECT_EQ(shown("Form1.Image1"), button("Form1.Image1").normal);
+}
+
+TEST_F(WindowedGame, OnlyAWindowWithACloseBoxCanBeClosed) {
+    startPlaying(QStringLiteral("Ира"));
+    window("Form1")->close();  // no close box: Alt+F4 and the like do nothing
+    EXPECT_TRUE(window("Form1")->isVisible());
+    EXPECT_FALSE(game().ended());
+
+    game().window("Form28").show();
+    window("Form28")->close();  // the settings window's close box ends the program
+    EXPECT_TRUE(game().ended());
+    QTest::qWait(1);
+    EXPECT_EQ(quits_, 1);
+    EXPECT_FALSE(window("Form28")->isVisible());
+    EXPECT_FALSE(window("Form1")->isVisible());
+}
+
+// A message the day timer opens waits in its own event loop, and the game's time goes on meanwhile.
+TEST(GameClock, TimersFireWhileAMessageFromATimerIsOpen) {
+    GameUi ui;
+    ui.onQuit = [] {};
+    ui.start();
+    Game& game = ui.game();
+    typeInto(ui.windows().widget(game.element("Form28.Edit1")), QStringLiteral("Оля"));
+    QTest::mouseClick(ui.windows().widget(game.element("Form28.Label9")), Qt::LeftButton);
+    game.state.variantofvictory = 3;  // a million dollars wins
+    game.state.d = 2000000;
+    game.element("Form1.Timer1").setInterval(50);
+    game.element("Form1.Timer2").setInterval(10);
+
+    QString title;
+    std::string moodShown;
+    std::string moodClosed;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr) {
+            return;
+        }
+        if (moodShown.empty()) {
+            title = box->windowTitle();
+            moodShown = game.element("Form1.Label6").text();
+        } else if (!moodClosed.empty()) {
+            return;
+        } else if (game.element("Form1.Label6").text() != moodShown) {
+            moodClosed = game.element("Form1.Label6").text();
+            box->close();
+        }
+    });
+    watch.start(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !moodClosed.empty(); }, 3000))
+        << "the mood timer did not fire while the victory message was open";
+    EXPECT_EQ(title, QStringLiteral("Зорбатик v2.0"));
+    EXPECT_EQ(game.state.pobeda, 1);
+}
+
+TEST(PictureCache, ReadsAFileOnceAndRemembersWhatIsMissing) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString present = folder.filePath(QStringLiteral("present.png"));
+    const QString absent = folder.filePath(QStringLiteral("absent.png"));
+    QImage image(7, 5, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(present));
+
+    PictureCache& cache = PictureCache::instance();
+    EXPECT_EQ(cache.picture(present).size(), QSize(7, 5));
+    EXPECT_TRUE(cache.picture(absent).isNull());
+
+    // Files changed behind the game's back do not matter once read.
+    ASSERT_TRUE(QFile::remove(present));
+    ASSERT_TRUE(image.save(absent));
+    EXPECT_EQ(cache.picture(present).size(), QSize(7, 5));
+    EXPECT_TRUE(cache.picture(absent).isNull());
+}
+
+}  // namespace
+}  // namespace zorb::ui
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");  // never a window on the developer's screen
+    }
+    QApplication app(argc, argv);
+    zorb::ui::configureApplication();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
