@@ -26,7 +26,7 @@ constexpr ElementSpec kElements[] = {
     label("Label2", "Выберите вариант победы:", {8, 62, 250, 16}),
     label("Label4", "Средне->", {8, 86, 90, 16}).withLook({.align = Align::Right}),
     label("Label3", "Легко->", {8, 114, 90, 16}).withLook({.align = Align::Right}),
-    label("Label5", "Очень сложно->", {8, 142, 90, 16}).withLook({.align = Align::Right}),
+    label("Label5", "Очень сложно->", {2, 142, 96, 16}).withLook({.align = Align::Right}),
     label("Label8", "Сложно->", {8, 170, 90, 16}).withLook({.align = Align::Right}),
     button("Button2", "При прибыли корпорации 10000$ в день", {104, 82, 289, 25}),
     button("Button3", "При получении определенного количества опыта", {104, 110, 289, 25}),

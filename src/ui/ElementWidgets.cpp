@@ -1,9 +1,10 @@
 #include "ui/ElementWidgets.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
 #include "engine/Screen.h"
 #include "ui/PictureCache.h"

@@ -15,8 +15,8 @@ class Element;
 namespace zorb::ui {
 
 // A widget that the player clicks like a button: the click counts when the left button is released over
-// it, as on a desktop, and the second press of a double click is no new click (the game was balanced for
-// one action per double click).
+// it, and the second press of a double click is not a click of its own, as on the desktop the game was
+// made for (a double click on an activity spends once).
 template <class Base>
 class Clickable : public Base {
 public:

@@ -13,8 +13,6 @@ PictureCache& PictureCache::instance() {
 }
 
 QImage PictureCache::picture(const QString& path) {
-    // Reading under the lock keeps a file from being read twice when two threads want it at once.
-    std::lock_guard lock(mutex_);
     auto found = pictures_.constFind(path);
     if (found != pictures_.constEnd()) {
         return *found;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <mutex>
-
 #include <QHash>
 #include <QImage>
 #include <QString>
@@ -15,7 +13,6 @@ namespace zorb::ui {
 
 // Every picture file the game shows, read once and shared by all the elements that show it. A file that
 // could not be read is remembered too, so a missing button picture costs nothing on the next repaint.
-// Pictures may be read ahead on another thread while the first windows are being made.
 class PictureCache {
 public:
     static PictureCache& instance();
@@ -25,7 +22,6 @@ public:
     QImage picture(const QString& path);
 
 private:
-    std::mutex mutex_;
     QHash<QString, QImage> pictures_;
 };
 

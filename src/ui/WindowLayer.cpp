@@ -28,13 +28,20 @@ namespace zorb::ui {
 // The top-level widget of a game window: the menu bar, if any, over the client area.
 class GameWindow : public QWidget {
 public:
-    GameWindow() = default;
-
     // Decides whether a close request goes through; the game's windows close only when the game says so.
     std::function<bool()> onCloseRequest;
-    // Run once after the next paint.
+    // Run once, after the window is next painted.
     std::vector<std::function<void()>> afterPaint;
     bool painted = false;
+
+    void notePainted() {
+        painted = true;
+        auto hooks = std::move(afterPaint);
+        afterPaint.clear();
+        for (auto& hook : hooks) {
+            hook();
+        }
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -47,16 +54,6 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QWidget::paintEvent(event);
         notePainted();
-    }
-
-public:
-    void notePainted() {
-        painted = true;
-        auto hooks = std::move(afterPaint);
-        afterPaint.clear();
-        for (auto& hook : hooks) {
-            hook();
-        }
     }
 };
 
@@ -235,13 +232,24 @@ QFont fitted(const QFont& font, const Element& element) {
         }
         return metrics.horizontalAdvance(caption) <= width;
     };
-    if (caption.isEmpty() || width <= 0 || fits(font)) {
+    if (caption.isEmpty() || width <= 0) {
+        return font;
+    }
+    // Most captions fit with room to spare, which the widths of their letters tell without laying the
+    // text out.
+    const QFontMetricsF letters(font);
+    qreal total = 0;
+    for (QChar letter : caption) {
+        total += letters.horizontalAdvance(letter);
+    }
+    if ((total <= width && letters.height() <= height + 2) || fits(font)) {
         return font;
     }
     QFont narrower = font;
     narrower.setStretch(QFont::SemiCondensed);
-    for (qreal size = font.pointSizeF(); size >= 6 && !fits(narrower); size -= 0.5) {
-        narrower.setPointSizeF(size - 0.5);
+    for (qreal size = font.pointSizeF(); size > 6 && !fits(narrower);) {
+        size -= 0.5;
+        narrower.setPointSizeF(size);
     }
     return narrower;
 }
@@ -454,12 +462,12 @@ WindowLayer::View& WindowLayer::build(Window& window) {
     auto made = std::make_unique<View>(window);
     View& view = *made;
     views_.emplace(&window, std::move(made));
-    const WindowSpec& spec = window.spec();
+    const WindowSpec& declared = window.spec();
 
     view.top = std::make_unique<GameWindow>();
     GameWindow* top = view.top.get();
     top->setObjectName(text(window.name()));
-    top->setWindowFlags(flagsFor(spec.border));
+    top->setWindowFlags(flagsFor(declared.border));
     top->setWindowTitle(text(window.caption()));
     top->setMouseTracking(true);
     top->onCloseRequest = [this, &window] {
@@ -484,14 +492,14 @@ WindowLayer::View& WindowLayer::build(Window& window) {
     QPalette palette;
     // A locked caption is grey but still readable over its faded button.
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-    if (spec.background != kDefaultColor) {
-        palette.setColor(QPalette::Window, color(spec.background));
+    if (declared.background != kDefaultColor) {
+        palette.setColor(QPalette::Window, color(declared.background));
         view.client->setAutoFillBackground(true);
     }
     view.client->setPalette(palette);
     view.font = QApplication::font();
-    if (ownFont(spec.font)) {
-        view.font = withFont(view.font, spec.font);
+    if (ownFont(declared.font)) {
+        view.font = withFont(view.font, declared.font);
         view.client->setFont(view.font);
     }
     layout->addWidget(view.client);
@@ -538,7 +546,7 @@ void WindowLayer::buildMenu(View& view, Element& item, bool hasSubmenu) {
         QMenu* menu = into != nullptr ? into->addMenu(text(item.text())) : view.menuBar->addMenu(text(item.text()));
         view.menus[&item] = menu;
         action = menu->menuAction();
-        // Opening a menu counts as choosing its title, as the game's own menus did.
+        // Opening a menu is choosing its title, which may have a step of its own.
         QObject::connect(menu, &QMenu::aboutToShow, [this, &item] { play([&] { game_.chooseMenu(item); }); });
     } else {
         action = into != nullptr ? into->addAction(text(item.text())) : view.menuBar->addAction(text(item.text()));

@@ -51,9 +51,6 @@ public:
     // splash, which has to be on screen while the game makes its windows.
     void waitUntilPainted(const Window& window, int timeoutMs);
 
-    // Where pictures relative to the program's folder are looked up.
-    const QString& programFolder() const { return programFolder_; }
-
     // Closes every window for good: the program ends.
     void closeAll();
 

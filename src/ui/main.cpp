@@ -1,11 +1,10 @@
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string_view>
 
 #include <QApplication>
-#include <fontconfig/fontconfig.h>
-#include <thread>
-#include <cstdlib>
 #include <QTimer>
 
 #include "ui/GameUi.h"
@@ -87,7 +86,6 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::jthread fc([] { if (!getenv("NOFC")) FcInit(); });
     QApplication app(argc, argv);
     zorb::ui::configureApplication();
     zorb::ui::GameUi ui;
@@ -96,5 +94,9 @@ int main(int argc, char** argv) {
         ui.windows().whenPainted(ui.game().window("Form28"),
                                  [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
     }
-    return app.exec();
+    const int code = app.exec();
+    // Nothing is left to save when the event loop ends (the game writes its files when the player saves), so
+    // the program leaves at once rather than take down every window one by one; the system frees it all faster.
+    std::fflush(nullptr);
+    std::_Exit(code);
 }

@@ -2,7 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,28 +183,32 @@ TEST(GameClock, TimersFireWhileAMessageFromATimerIsOpen) {
     game.element("Form1.Timer1").setInterval(50);
     game.element("Form1.Timer2").setInterval(10);
 
+    // Watches the message from inside its own event loop; closes it once the mood has changed under it, or
+    // after a second in any case.
     QString title;
     std::string moodShown;
-    std::string moodClosed;
+    bool moodChanged = false;
+    QElapsedTimer open;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         QWidget* box = QApplication::activeModalWidget();
         if (box == nullptr) {
             return;
         }
-        if (moodShown.empty()) {
+        if (!open.isValid()) {
+            open.start();
             title = box->windowTitle();
             moodShown = game.element("Form1.Label6").text();
-        } else if (!moodClosed.empty()) {
-            return;
-        } else if (game.element("Form1.Label6").text() != moodShown) {
-            moodClosed = game.element("Form1.Label6").text();
+        }
+        moodChanged = game.element("Form1.Label6").text() != moodShown;
+        if (moodChanged || open.elapsed() > 1000) {
             box->close();
+            watch.stop();
         }
     });
     watch.start(5);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !moodClosed.empty(); }, 3000))
-        << "the mood timer did not fire while the victory message was open";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watch.isActive(); }, 3000)) << "no victory message";
+    EXPECT_TRUE(moodChanged) << "the mood timer stood still while the victory message was open";
     EXPECT_EQ(title, QStringLiteral("Зорбатик v2.0"));
     EXPECT_EQ(game.state.pobeda, 1);
 }
