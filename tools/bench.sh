@@ -4,13 +4,13 @@
 # Usage: tools/bench.sh [runs]   (needs a built build/ folder: tools/test.sh or tools/play.sh first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-20}
+runs=${1:-40}
 build=$PWD/build
 tmp=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$tmp"' EXIT
 
 need=()
-for p in xvfb xauth xdotool time bc; do
+for p in xvfb xauth xdotool time bc hyperfine; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
 done
 if [ ${#need[@]} -gt 0 ]; then
@@ -32,17 +32,13 @@ g++ -O2 -fPIC tools/bench/minimal_window.cpp -o "$tmp/minimal_window" $(pkg-conf
 Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
 sleep 1
 export DISPLAY=:77
-measure() {  # prints the mean wall time in seconds and the mean peak memory in KiB
-  local total_t=0 total_m=0
-  for _ in $(seq 1 "$runs"); do
-    read -r t m < <(cd "$build" && /usr/bin/time -f "%e %M" "$@" 2>&1 >/dev/null | tail -n 1)
-    total_t=$(echo "$total_t + $t" | bc -l)
-    total_m=$((total_m + m))
-  done
-  echo "$(echo "$total_t / $runs" | bc -l) $((total_m / runs))"
-}
-read -r base_t base_m < <(measure "$tmp/minimal_window")
-read -r game_t game_m < <(measure "$build/zorbatik" --quit-when-shown)
+# Time: hyperfine runs the two programs in turn and gives their means; memory: the median peak of a few runs.
+hyperfine -N -w 3 -r "$runs" --export-json "$tmp/times.json" "$tmp/minimal_window" \
+  "$build/zorbatik --quit-when-shown" > /dev/null
+read -r base_t game_t < <(python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"]; print(r[0]["mean"], r[1]["mean"])' "$tmp/times.json")
+peak() { for _ in 1 2 3 4 5; do (cd "$build" && /usr/bin/time -f "%M" "$@" 2>&1 >/dev/null | tail -n 1); done | sort -n | sed -n 3p; }
+base_m=$(peak "$tmp/minimal_window")
+game_m=$(peak "$build/zorbatik" --quit-when-shown)
 printf '   minimal Qt window: %.3f s, %d KiB\n' "$base_t" "$base_m"
 printf '   zorbatik:          %.3f s, %d KiB  (%.2fx time, %.2fx memory)\n' "$game_t" "$game_m" \
   "$(echo "$game_t / $base_t" | bc -l)" "$(echo "$game_m / $base_m" | bc -l)"

@@ -1,14 +1,26 @@
 // The yardstick for the game's start-up: the smallest Qt Widgets program that shows one empty window and
-// ends once it is on screen.
+// ends once it has been painted on screen (the game's --quit-when-shown ends at the same point).
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
+class Window : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!painted_) {
+            painted_ = true;
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+        }
+    }
+
+private:
+    bool painted_ = false;
+};
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget window;
+    Window window;
     window.resize(777, 203);
     window.show();
-    QTimer::singleShot(0, &app, &QApplication::quit);
     return app.exec();
 }
