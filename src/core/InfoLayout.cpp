@@ -93,7 +93,7 @@ constexpr ElementSpec kAboutElements[] = {
     label("Label12", "author@zorbatik.example", aboutLine(11)),
     label("Label13", "Другие вопросы:", aboutLine(12)),
     label("Label14", "info@zorbatik.example", aboutLine(13)),
-    label("Label15", "Пейджер-мессенджер: 000-000-000", aboutLine(14)),
+    label("Label15", "Номер в мессенджере: 000-000-000", aboutLine(14)),
     image("Image2", kAboutBack),
     caption("Label16", "Назад", kAboutBack),
 };
