@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "GameFixture.h"
@@ -16,6 +18,10 @@ struct CheatCase {
     int money, profit, experience, clients;
     int moodAfter;  // mood is 30 before
 };
+// Test names show the case, not its bytes.
+void PrintTo(const CheatCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CheatCodeTest : public GameTest, public ::testing::WithParamInterface<CheatCase> {
 protected:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -145,6 +147,10 @@ struct MonthEndCase {
     std::int64_t allprib, nalogi, minusmesiac, stoimesiac, kredit;
     std::int64_t charged;  // taken from the money at the month end
 };
+// Test names show the case, not its bytes.
+void PrintTo(const MonthEndCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MonthEndTest : public DayTickTest, public ::testing::WithParamInterface<MonthEndCase> {};
 
@@ -319,6 +325,10 @@ struct VictoryCase {
     std::int64_t pribyl, o, ytuyg, d, hosts;
     bool wins;
 };
+// Test names show the case, not its bytes.
+void PrintTo(const VictoryCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VictoryTest : public DayTickTest, public ::testing::WithParamInterface<VictoryCase> {};
 

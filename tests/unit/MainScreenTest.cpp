@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -124,6 +126,10 @@ struct ResumeCase {
     int partsMissing;  // how many of the nine basic computer parts are missing (from the end of the list)
     bool modem;
 };
+// Test names show the case, not its bytes.
+void PrintTo(const ResumeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ResumeTest : public MainScreenTest, public ::testing::WithParamInterface<ResumeCase> {};
 
@@ -366,6 +372,10 @@ struct HelpCase {
     const char* backLabel;
     bool stopsTime;
 };
+// Test names show the case, not its bytes.
+void PrintTo(const HelpCase& c, std::ostream* os) {
+    *os << c.menu;
+}
 
 class HelpScreenTest : public MainScreenTest, public ::testing::WithParamInterface<HelpCase> {};
 

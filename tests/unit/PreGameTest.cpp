@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "GameFixture.h"
@@ -51,6 +53,10 @@ struct VariantCase {
     const char* button;
     int variant;
 };
+// Test names show the case, not its bytes.
+void PrintTo(const VariantCase& c, std::ostream* os) {
+    *os << c.button;
+}
 
 class VariantTest : public GameTest, public ::testing::WithParamInterface<VariantCase> {};
 
@@ -96,6 +102,10 @@ struct TargetCase {
     enum { Accepted, RangeMessage, NumberError } outcome;
     int storedTarget;  // the value left in ytuyg (777 before)
 };
+// Test names show the case, not its bytes.
+void PrintTo(const TargetCase& c, std::ostream* os) {
+    *os << c.typed;
+}
 
 class TargetTest : public GameTest, public ::testing::WithParamInterface<TargetCase> {};
 
