@@ -559,8 +559,11 @@ private:
         } else if (verb == "wait") {
             need(1);
             auto v = readInteger(words[1]);
-            if (!v || *v < 0) {
-                throw ScriptError("value " + words[1] + " is not a number of milliseconds");
+            // A century of game time is far beyond any game and keeps the clock's sums in range.
+            constexpr std::int64_t kCentury = 100LL * 365 * 24 * 3600 * 1000;
+            if (!v || *v < 0 || *v > kCentury) {
+                throw ScriptError("value " + words[1] + " is not a number of milliseconds (0 .. " +
+                                  std::to_string(kCentury) + ")");
             }
             game_.screens.runTimers(game_.screens.now() + *v);
         } else if (verb == "set") {
