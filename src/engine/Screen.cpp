@@ -19,6 +19,8 @@ int trailingNumber(std::string_view name) {
     return number;
 }
 
+}  // namespace
+
 std::vector<std::string> splitRows(std::string_view rows) {
     std::vector<std::string> result;
     if (rows.empty()) {
@@ -34,8 +36,6 @@ std::vector<std::string> splitRows(std::string_view rows) {
         start = bar + 1;
     }
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // Element

@@ -274,22 +274,6 @@ std::string joinRows(const std::vector<std::string>& rows) {
     return joined;
 }
 
-std::vector<std::string> splitRows(const std::string& text) {
-    std::vector<std::string> rows;
-    if (text.empty()) {
-        return rows;
-    }
-    std::size_t start = 0;
-    while (true) {
-        std::size_t bar = text.find('|', start);
-        rows.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) {
-            return rows;
-        }
-        start = bar + 1;
-    }
-}
-
 // What `set`, `print` and `expect` name: a variable, or a property of a window or element.
 class Target {
 public:

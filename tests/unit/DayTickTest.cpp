@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>

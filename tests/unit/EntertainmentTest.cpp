@@ -11,8 +11,8 @@ namespace {
 using testing::GameTest;
 using testing::kDay;
 
-constexpr const char* kNormal = "Pictures/Buttons/mainbutton9.gif";
-constexpr const char* kHover = "Pictures/Buttons/mainbutton10.gif";
+using testing::kHover;
+using testing::kNormal;
 constexpr const char* kNoMoney = "Не хватает денег";
 
 struct Leisure {

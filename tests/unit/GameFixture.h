@@ -35,6 +35,10 @@ public:
     void openDocument(const std::string&) override {}
 };
 
+// The main button pictures as the game names them.
+inline constexpr const char* kNormal = "Pictures/Buttons/mainbutton9.gif";
+inline constexpr const char* kHover = "Pictures/Buttons/mainbutton10.gif";
+
 inline constexpr std::int64_t kDay = 5000;   // Form1.Timer1
 inline constexpr std::int64_t kMood = 4000;  // Form1.Timer2
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -16,8 +15,8 @@ namespace {
 using testing::GameTest;
 using testing::kDay;
 
-constexpr const char* kNormal = "Pictures/Buttons/mainbutton9.gif";
-constexpr const char* kHover = "Pictures/Buttons/mainbutton10.gif";
+using testing::kHover;
+using testing::kNormal;
 
 struct ActivityButton {
     const char* image;
