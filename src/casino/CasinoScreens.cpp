@@ -1,11 +1,10 @@
-#include "casino/CasinoScreens.h"
-
 #include <array>
 
+#include "casino/Casino.h"
 #include "core/Game.h"
 #include "engine/Layout.h"
 
-namespace zorb {
+namespace zorb::casino {
 
 using namespace layout;
 
@@ -23,10 +22,8 @@ constexpr ElementSpec kElements[] = {
 constexpr WindowSpec kWindow{
     .name = "Form30", .caption = "Казино", .rect = {4, 120, 681, 445}, .background = kSkyBlue, .ready = false};
 
-}  // namespace
-
+// The red and black numbers and the three columns of the table are game state.
 void createCasinoScreen(Game& game) {
-    game.screens.addWindow(kWindow, kElements);
     GameState& s = game.state;
     for (int i = 1; i <= 18; ++i) {
         s.krasnye[i] = kRed[i - 1];
@@ -40,4 +37,8 @@ void createCasinoScreen(Game& game) {
     }
 }
 
-}  // namespace zorb
+}  // namespace
+
+constinit const ScreenDecl kCasinoScreen{&kWindow, kElements, createCasinoScreen};
+
+}  // namespace zorb::casino

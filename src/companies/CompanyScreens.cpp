@@ -1,9 +1,8 @@
-#include "companies/CompanyScreens.h"
-
+#include "companies/Companies.h"
 #include "core/Game.h"
 #include "engine/Layout.h"
 
-namespace zorb {
+namespace zorb::companies {
 
 using namespace layout;
 
@@ -26,21 +25,27 @@ constexpr ElementSpec kStatisticsElements[] = {
     timer("Timer1", 5000),
 };
 
+// The company economy goes on after a pause if it ran before it.
+constexpr PausedTimer kStatisticsPausedTimers[] = {resumedIfMarked("Timer1", &GameState::provform26timer1)};
+
 constexpr WindowSpec kStatistics{.name = "Form26",
                                  .caption = "Статистика компаний",
                                  .rect = {4, 120, 688, 448},
                                  .background = kSkyBlue,
                                  .ready = false};
 
-constexpr ElementSpec kDevelopmentElements[] = {
+constexpr ElementSpec kProductsElements[] = {
     timer("Timer1", 5000),
 };
 
-constexpr WindowSpec kDevelopment{.name = "Form31",
-                                  .caption = "Разработки компании",
-                                  .rect = {4, 120, 704, 498},
-                                  .background = kSkyBlue,
-                                  .ready = false};
+// A product under development goes on after a pause if it did before it.
+constexpr PausedTimer kProductsPausedTimers[] = {resumedIfMarked("Timer1", &GameState::provform31timer1)};
+
+constexpr WindowSpec kProducts{.name = "Form31",
+                               .caption = "Разработки компании",
+                               .rect = {4, 120, 704, 498},
+                               .background = kSkyBlue,
+                               .ready = false};
 
 constexpr WindowSpec kImprovements{.name = "Form35",
                                    .caption = "Улучшения компаний",
@@ -48,27 +53,54 @@ constexpr WindowSpec kImprovements{.name = "Form35",
                                    .background = kSkyBlue,
                                    .ready = false};
 
-}  // namespace
+// The statistics screen as its rules use it.
+class Statistics {
+public:
+    explicit Statistics(Game& game) : state_(game.state), companies_(game.window("Form26")["ListBox1"]) {}
 
-void createFoundingScreen(Game& game) {
-    game.screens.addWindow(kFounding);
-}
+    // The company list, made anew from the founded companies, and the number of workers.
+    void refresh() const {
+        GameState& s = state_;
+        companies_.clearItems();
+        for (int i = 1; i <= s.kolizfirm && i <= decltype(s.companys)::kLast; ++i) {
+            s.oziststati = i;
+            companies_.addItem(s.companys[i]);
+        }
+        GameInt workers = 0;
+        for (GameInt count : s.rabozie) {
+            workers += count;
+        }
+        s.kolrab = workers;
+    }
 
-void createHiringScreen(Game& game) {
-    game.screens.addWindow(kHiring);
-}
+private:
+    GameState& state_;
+    Element& companies_;  // ListBox1
+};
 
 void createStatisticsScreen(Game& game) {
-    game.screens.addWindow(kStatistics, kStatisticsElements);
+    game.component<Statistics>();
+    game.component<Ownership>();
     game.state.effektrab = 1;
 }
 
-void createCompanyDevelopmentScreen(Game& game) {
-    game.screens.addWindow(kDevelopment, kDevelopmentElements);
+}  // namespace
+
+constinit const ScreenDecl kFoundingScreen{&kFounding, {}};
+constinit const ScreenDecl kHiringScreen{&kHiring, {}};
+constinit const ScreenDecl kStatisticsScreen{&kStatistics, kStatisticsElements, createStatisticsScreen,
+                                             kStatisticsPausedTimers};
+constinit const ScreenDecl kProductsScreen{&kProducts, kProductsElements, nullptr, kProductsPausedTimers};
+constinit const ScreenDecl kImprovementsScreen{&kImprovements, {}};
+
+void beforeStatisticsOpens(Game& game) {
+    game.component<Statistics>().refresh();
 }
 
-void createImprovementsScreen(Game& game) {
-    game.screens.addWindow(kImprovements);
+Ownership::Ownership(Game& game) : statistics_(game.window("Form1")["Image7"]) {}
+
+bool Ownership::ownsCompany() const {
+    return statistics_.enabled();
 }
 
-}  // namespace zorb
+}  // namespace zorb::companies

@@ -2,35 +2,51 @@
 
 #include <array>
 
+#include "casino/Casino.h"
+#include "companies/Companies.h"
+#include "core/Subsystem.h"
+#include "hacking/Hacking.h"
+#include "hardware/Hardware.h"
+#include "internet/Internet.h"
+#include "learning/Learning.h"
+#include "projects/Projects.h"
+#include "software/Software.h"
+#include "work/Work.h"
+
 namespace zorb {
 
-// An activity button of the main screen: a picture with its caption label, and the screen it opens.
+// An activity button of the main screen: a picture with its caption label, the screen it opens and what it
+// does besides.
 struct Activity {
     const char* image;
     const char* label;
     const char* caption;
-    const char* screen;
+    const ScreenDecl* screen;
     bool enabledAtStart;  // the others wait for a computer, a modem or a company
+    OpeningSteps opening{};
 };
 
+// In the order of the buttons on the screen.
 inline constexpr std::array<Activity, 17> kActivities{{
-    {"Image1", "Label31", "Компьютер", "Form2", true},
-    {"Image2", "Label32", "Программы", "Form6", false},
-    {"Image3", "Label33", "Интернет", "Form10", false},
-    {"Image4", "Label34", "Обучение", "Form8", true},
-    {"Image5", "Label35", "Развлечения", "Form4", true},
-    {"Image6", "Label36", "Разработка программ", "Form15", true},
-    {"Image7", "Label37", "Статистика компаний", "Form26", false},
-    {"Image8", "Label38", "Наем рабочих", "Form25", false},
-    {"Image9", "Label39", "Основание компаний", "Form24", true},
-    {"Image10", "Label40", "Работа", "Form7", true},
-    {"Image11", "Label22", "Казино", "Form30", true},
-    {"Image12", "Label53", "Взлом", "Form19", true},
-    {"Image13", "Label54", "Образование", "Form34", true},
-    {"Image14", "Label55", "Сайт", "Form27", false},
-    {"Image15", "Label56", "Улучшения компаний", "Form35", false},
-    {"Image16", "Label8", "Разработки компаний", "Form31", false},
-    {"Image17", "Label57", "Уровень персонажа", "Form29", true},
+    {"Image1", "Label31", "Компьютер", &hardware::kShopScreen, true, {.before = hardware::beforeShopOpens}},
+    {"Image2", "Label32", "Программы", &software::kInstallScreen, false},
+    {"Image3", "Label33", "Интернет", &internet::kInternetScreen, false},
+    {"Image4", "Label34", "Обучение", &learning::kTrainingScreen, true},
+    {"Image5", "Label35", "Развлечения", &work::kEntertainmentScreen, true},
+    {"Image6", "Label36", "Разработка программ", &projects::kDevelopmentScreen, true,
+     {.after = projects::afterDevelopmentOpens}},
+    {"Image7", "Label37", "Статистика компаний", &companies::kStatisticsScreen, false,
+     {.before = companies::beforeStatisticsOpens}},
+    {"Image8", "Label38", "Наем рабочих", &companies::kHiringScreen, false},
+    {"Image9", "Label39", "Основание компаний", &companies::kFoundingScreen, true},
+    {"Image10", "Label40", "Работа", &work::kJobsScreen, true},
+    {"Image11", "Label22", "Казино", &casino::kCasinoScreen, true},
+    {"Image12", "Label53", "Взлом", &hacking::kTargetsScreen, true},
+    {"Image13", "Label54", "Образование", &learning::kEducationScreen, true},
+    {"Image14", "Label55", "Сайт", &internet::kSiteScreen, false},
+    {"Image15", "Label56", "Улучшения компаний", &companies::kImprovementsScreen, false},
+    {"Image16", "Label8", "Разработки компаний", &companies::kProductsScreen, false},
+    {"Image17", "Label57", "Уровень персонажа", &work::kLevelScreen, true, {.after = work::afterLevelsOpen}},
 }};
 
 }  // namespace zorb

@@ -1,8 +1,7 @@
 #include <array>
-#include <functional>
 
 #include "core/Game.h"
-#include "core/MainScreen.h"
+#include "core/Layouts.h"
 
 namespace zorb {
 
@@ -34,30 +33,28 @@ const std::array<CheatCode, 4> kCodes{{
      }},
 }};
 
-void submit(Game& game) {
-    Window& w = game.window("Form1");
-    Element& entry = w["Edit1"];
-    for (const CheatCode& code : kCodes) {
-        if (entry.text() == code.code) {
-            game.message(code.message);
-            code.apply(game.state);
-            break;
-        }
-    }
-    entry.setText("");
-    entry.hide();
-    w["Button1"].hide();
-}
-
 }  // namespace
 
 void attachCheatCodes(Game& game) {
     Window& w = game.window("Form1");
-    w["Label58"].onClick = [&w] {
-        w["Edit1"].show();
-        w["Button1"].show();
+    Element& entry = w["Edit1"];
+    Element& ok = w["Button1"];
+    w["Label58"].onClick = [&entry, &ok] {
+        entry.show();
+        ok.show();
     };
-    w["Button1"].onClick = [&game] { submit(game); };
+    ok.onClick = [&game, &entry, &ok] {
+        for (const CheatCode& code : kCodes) {
+            if (entry.text() == code.code) {
+                game.message(code.message);
+                code.apply(game.state);
+                break;
+            }
+        }
+        entry.setText("");
+        entry.hide();
+        ok.hide();
+    };
 }
 
 }  // namespace zorb

@@ -1,12 +1,23 @@
+#include "companies/Companies.h"
 #include "core/Calendar.h"
 #include "core/Game.h"
+#include "core/Layouts.h"
 #include "core/MainScreen.h"
 #include "core/Text.h"
-#include "learning/EducationOffers.h"
+#include "learning/Learning.h"
+#include "projects/Projects.h"
 
 namespace zorb {
 
 namespace {
+
+// The day tick's steps, in the order they run.
+constexpr DayStep kDaySteps[] = {
+    dayMoneyStep,                  // the victory, the wage, the companies' result, the counters of the day
+    learning::countCourseDays,     // running courses count a day down
+    projects::advanceDevelopment,  // a project under way moves on
+    dayCalendarStep,               // the weekday, the month end and the year, the day label
+};
 
 constexpr const char* kVictory = "Поздравляю, вы победили!!! Игра продолжится, пока вы сами не захотите выйти";
 
@@ -15,49 +26,98 @@ bool victoryReached(const GameState& s) {
            (s.variantofvictory == 3 && s.d >= 1000000) || (s.variantofvictory == 4 && s.hosts >= 1000000);
 }
 
-// Running courses count a day down; a course's monthly fee stops on the day it is complete.
-void countCourses(Game& game) {
-    GameState& s = game.state;
-    Window& education = game.window("Form34");
-    for (int i = 1; i <= kCountedOffers; ++i) {
-        if (!education[kEducationOffers[i - 1].image].enabled() && s.koldnei[i] > 0) {
-            --s.koldnei[i];
-            if (s.koldnei[i] == 0) {
-                s.minusmesiac -= kEducationOffers[i - 1].monthlyFee;
+// The main screen's timers: the day, the mood, and the countdown to losing at mood 0.
+class DayTick {
+public:
+    explicit DayTick(Game& game)
+        : game_(game),
+          main_(game.component<MainScreen>()),
+          companies_(game.component<companies::Ownership>()),
+          weekday_(main_.window()["Label24"]),
+          month_(main_.window()["Label26"]),
+          year_(main_.window()["Label28"]),
+          day_(main_.window()["Label5"]),
+          mood_(main_.window()["Label6"]),
+          countdown_(main_.window()["Timer4"]) {}
+
+    void attach() {
+        Window& w = main_.window();
+        w["Timer1"].onTimer = [this] {
+            for (DayStep step : kDaySteps) {
+                step(game_);
+            }
+        };
+        w["Timer2"].onTimer = [this] { moodTick(); };
+        w["Timer4"].onTimer = [this] { loseCountdown(); };
+    }
+
+    void money() const;
+    void calendar() const;
+
+private:
+    void endMonth(int month) const;
+    void moodTick() const;
+    void loseCountdown() const;
+
+    Game& game_;
+    MainScreen& main_;
+    companies::Ownership& companies_;
+    Element& weekday_;    // Label24
+    Element& month_;      // Label26
+    Element& year_;       // Label28
+    Element& day_;        // Label5
+    Element& mood_;       // Label6
+    Element& countdown_;  // Timer4
+};
+
+void DayTick::money() const {
+    GameState& s = game_.state;
+    // The flag is set before the message, so ticks that fire while it is open announce nothing more.
+    if (s.pobeda == 0 && victoryReached(s)) {
+        s.pobeda = 1;
+        game_.message(kVictory);
+    }
+
+    s.d += s.zarplata - (s.virusKind == 1 ? 1 : 0);
+    if (companies_.ownsCompany()) {
+        s.allprib += s.pribyl;
+    }
+    main_.showMoney();
+    main_.showExperience();
+    ++s.s;
+    ++s.poslerefresh;
+    s.d += s.pribyl - s.rasxody;
+    ++s.day;
+    ++s.day5;
+}
+
+void DayTick::calendar() const {
+    GameState& s = game_.state;
+    bool knownWeekday = s.day5 >= 0 && s.day5 < static_cast<int>(calendar::kWeekdays.size());
+    weekday_.setText("День недели: " + std::string(knownWeekday ? calendar::kWeekdays[s.day5] : ""));
+    if (s.day5 == 6) {
+        s.day5 = -1;
+    }
+
+    // The walk goes on after a month end, so the new month's name shows in the same tick (but January's
+    // only at the next one).
+    for (int m = 0; m < 12; ++m) {
+        if (s.mesiac == m) {
+            month_.setText("Месяц: " + std::string(calendar::kMonths[m].name));
+            if (s.day == calendar::kMonths[m].days) {
+                endMonth(m);
             }
         }
     }
+
+    s.god1 = str(s.god);
+    year_.setText("Год: " + s.god1);
+    s.p = str(s.day);
+    day_.setText("День: " + s.p);
 }
 
-void advanceDevelopment(Game& game) {
-    GameState& s = game.state;
-    Window& development = game.window("Form15");
-    Element& progress = development["Label10"];
-    if (!progress.visible()) {
-        return;
-    }
-    s.procentraz += s.opisraz;
-    progress.setText("Процент готовности разработки: " + str(s.procentraz) + " " + "%");
-    if (s.procentraz < 100) {
-        return;
-    }
-    for (const char* name : {"Label7", "Label8", "Label9"}) {
-        Element& label = development[name];
-        label.moveTo(label.rect().left, label.rect().top + 8);
-    }
-    s.procentraz = 0;
-    s.opisraz = 0;
-    s.denraz = 0;
-    s.onpeut = 1;
-    progress.hide();
-    for (const char* name : {"ListBox1", "ListBox2", "ListBox3", "ListBox4", "Image2", "Label6"}) {
-        development[name].enable();
-    }
-    game.message("Вы разработали проект. Теперь вы можете продать его в интернете");
-}
-
-void endMonth(Game& game, int month) {
-    GameState& s = game.state;
+void DayTick::endMonth(int month) const {
+    GameState& s = game_.state;
     s.day = 0;
     s.mesiac = month == 11 ? 0 : month + 1;
     if (s.kredit > 0) {
@@ -74,61 +134,14 @@ void endMonth(Game& game, int month) {
     s.allprib = 0;
     s.d -= s.minusmesiac;
     s.d -= s.stoimesiac;
-    showMoney(game);
+    main_.showMoney();
     if (month == 11) {
         ++s.god;
     }
 }
 
-void dayTick(Game& game) {
-    GameState& s = game.state;
-    Window& w = game.window("Form1");
-
-    // The flag is set before the message, so ticks that fire while it is open announce nothing more.
-    if (s.pobeda == 0 && victoryReached(s)) {
-        s.pobeda = 1;
-        game.message(kVictory);
-    }
-
-    s.d += s.zarplata - (s.virusKind == 1 ? 1 : 0);
-    if (w["Image7"].enabled()) {
-        s.allprib += s.pribyl;
-    }
-    showMoney(game);
-    showExperience(game);
-    ++s.s;
-    ++s.poslerefresh;
-    s.d += s.pribyl - s.rasxody;
-    ++s.day;
-    ++s.day5;
-    countCourses(game);
-    advanceDevelopment(game);
-
-    bool knownWeekday = s.day5 >= 0 && s.day5 < static_cast<int>(calendar::kWeekdays.size());
-    w["Label24"].setText("День недели: " + std::string(knownWeekday ? calendar::kWeekdays[s.day5] : ""));
-    if (s.day5 == 6) {
-        s.day5 = -1;
-    }
-
-    // The walk goes on after a month end, so the new month's name shows in the same tick (but January's
-    // only at the next one).
-    for (int m = 0; m < 12; ++m) {
-        if (s.mesiac == m) {
-            w["Label26"].setText("Месяц: " + std::string(calendar::kMonths[m].name));
-            if (s.day == calendar::kMonths[m].days) {
-                endMonth(game, m);
-            }
-        }
-    }
-
-    s.god1 = str(s.god);
-    w["Label28"].setText("Год: " + s.god1);
-    s.p = str(s.day);
-    w["Label5"].setText("День: " + s.p);
-}
-
-void moodTick(Game& game) {
-    GameState& s = game.state;
+void DayTick::moodTick() const {
+    GameState& s = game_.state;
     s.l -= (s.virusKind == 1 || s.virusKind == 3) ? 2 : 1;
     if (s.l > 100) {
         s.l = 100;
@@ -137,35 +150,40 @@ void moodTick(Game& game) {
         s.l = 0;
     }
     if (s.l == 0) {
-        game.element("Form1.Timer4").enable();
+        countdown_.enable();
     }
     s.h = str(s.l);
-    game.element("Form1.Label6").setText("Настроение: " + s.h + "%");
+    mood_.setText("Настроение: " + s.h + "%");
 }
 
-void loseCountdown(Game& game) {
-    GameState& s = game.state;
+void DayTick::loseCountdown() const {
+    GameState& s = game_.state;
     ++s.l1;
     if (s.l > 0) {
         s.l1 = 0;
-        game.element("Form1.Timer4").disable();
+        countdown_.disable();
         s.proi = 0;
     }
     if (s.l1 == 30) {
         s.proi = 1;
-        game.message("Вы проиграли");
-        game.window("Form1").close();
-        game.window("Form28").close();
+        game_.message("Вы проиграли");
+        main_.window().close();
+        game_.mainWindow().close();
     }
 }
 
 }  // namespace
 
+void dayMoneyStep(Game& game) {
+    game.component<DayTick>().money();
+}
+
+void dayCalendarStep(Game& game) {
+    game.component<DayTick>().calendar();
+}
+
 void attachDayTick(Game& game) {
-    Window& w = game.window("Form1");
-    w["Timer1"].onTimer = [&game] { dayTick(game); };
-    w["Timer2"].onTimer = [&game] { moodTick(game); };
-    w["Timer4"].onTimer = [&game] { loseCountdown(game); };
+    game.component<DayTick>().attach();
 }
 
 }  // namespace zorb

@@ -6,6 +6,21 @@ namespace zorb {
 
 namespace {
 
+// A picture button's caption answers the player as its picture does, unless it has a handler of its own.
+const Element& answering(const Element& element, std::function<void()> Element::*handler) {
+    if (element.*handler) {
+        return element;
+    }
+    const PictureButton* button = element.window().pictureButtonOf(element);
+    return button != nullptr && button->label == &element ? *button->image : element;
+}
+
+void run(const Element& element, std::function<void()> Element::*handler) {
+    if (const auto& action = answering(element, handler).*handler; action) {
+        action();
+    }
+}
+
 bool isTextField(ElementKind kind) {
     return kind == ElementKind::Edit || kind == ElementKind::Memo || kind == ElementKind::RichEdit ||
            kind == ElementKind::ComboBox;
@@ -15,8 +30,9 @@ bool isTextField(ElementKind kind) {
 
 Game::Game(Dialogs& dialogs, RandomSource& random) : dialogs(dialogs), random(random) {}
 
-void Game::start(const std::function<void()>& onSplash) {
+void Game::start(const std::function<void(Window&)>& onSplash) {
     createAllWindows(*this, onSplash);
+    started_ = true;
 }
 
 void Game::endProgram() {
@@ -47,9 +63,7 @@ bool Game::click(Element& element) {
         element.kind() == ElementKind::PopupMenuItem) {
         return false;
     }
-    if (element.onClick) {
-        element.onClick();
-    }
+    run(element, &Element::onClick);
     return true;
 }
 
@@ -75,9 +89,7 @@ bool Game::hover(Element& element) {
     if (const PictureButton* button = element.window().pictureButtonOf(element); button != nullptr) {
         button->image->loadPicture(button->hover);
     }
-    if (element.onHover) {
-        element.onHover();
-    }
+    run(element, &Element::onHover);
     return true;
 }
 

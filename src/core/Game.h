@@ -1,8 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/Platform.h"
 #include "engine/Screen.h"
@@ -27,7 +31,19 @@ public:
     // Program start: the splash, every window created in the game's order with its creation step, then
     // the pre-game settings window. `onSplash` runs while the splash is shown, before the other windows
     // are created (the window layer paints it then).
-    void start(const std::function<void()>& onSplash = {});
+    void start(const std::function<void(Window&)>& onSplash = {});
+
+    // The splash shown while the windows are made, and the program's main window: closing it ends the
+    // program.
+    Window& splash() const { return *splash_; }
+    Window& mainWindow() const { return *mainWindow_; }
+
+    // The one object of type T that holds a screen's or a subsystem's rules with the elements they use. It
+    // is made from the game on first request, which only the creation steps may make: it resolves the
+    // names of its elements then, so a misspelt name stops the program at start, never at a click. The
+    // handlers keep the reference they were given.
+    template <class T>
+    T& component();
 
     // The program ends when its main window closes or the game is lost. Nothing runs after that.
     void endProgram();
@@ -56,8 +72,34 @@ public:
     // Shows a message box.
     void message(const std::string& text) { dialogs.message(text); }
 
+    // Used by program start.
+    void setWindows(Window& splash, Window& mainWindow) {
+        splash_ = &splash;
+        mainWindow_ = &mainWindow;
+    }
+
 private:
     bool ended_ = false;
+    bool started_ = false;
+    Window* splash_ = nullptr;
+    Window* mainWindow_ = nullptr;
+    // Declared after the screens: the components go first, and their handlers die with the screens.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> components_;
 };
+
+template <class T>
+T& Game::component() {
+    const std::type_index key(typeid(T));
+    if (auto found = components_.find(key); found != components_.end()) {
+        return *static_cast<T*>(found->second.get());
+    }
+    if (started_) {
+        throw std::logic_error(std::string("a component made after program start: ") + typeid(T).name());
+    }
+    auto made = std::make_shared<T>(*this);
+    T& component = *made;
+    components_.emplace(key, std::move(made));
+    return component;
+}
 
 }  // namespace zorb

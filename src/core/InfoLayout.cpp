@@ -1,4 +1,6 @@
+#include "core/InfoScreens.h"
 #include "core/Layouts.h"
+#include "core/Pictures.h"
 #include "engine/Layout.h"
 
 namespace zorb {
@@ -18,7 +20,7 @@ constexpr Rect versionNote(int index) {
 }
 constexpr Rect kWhatsNewBack{500, 385, 169, 65};
 
-constexpr ElementSpec kWhatsNewElements[] = {
+constexpr ElementSpec kVersionNotes[] = {
     label("Label1", "Зорбатик v1.0:", versionHeading(0)).withFont(kHeading),
     memo("Memo1", "", versionNote(0)),
     label("Label2", "Зорбатик v1.2:", versionHeading(1)).withFont(kHeading),
@@ -31,8 +33,6 @@ constexpr ElementSpec kWhatsNewElements[] = {
     memo("Memo5", "", versionNote(4)),
     label("Label6", "Зорбатик v2.0:", versionHeading(5)).withFont(kHeading),
     memo("Memo6", "", versionNote(5)),
-    image("Image1", kWhatsNewBack),
-    caption("Label7", "Назад", kWhatsNewBack),
 };
 
 // "Благодарности и заметки": thanks on the left, the author's notes on the right.
@@ -44,7 +44,7 @@ constexpr Rect rightLine(int index) {
 }
 constexpr Rect kThanksBack{264, 222, 169, 65};
 
-constexpr ElementSpec kThanksElements[] = {
+constexpr ElementSpec kThanksLines[] = {
     label("Label1", "Отдельное спасибо:", leftLine(0)).withFont(kHeading),
     label("Label2", "Анне Вересковой - за первые рисунки кнопок", leftLine(1)),
     label("Label3", "Глебу Тихомирову - за идеи для казино", leftLine(2)),
@@ -67,8 +67,6 @@ constexpr ElementSpec kThanksElements[] = {
     label("Label20", "а компьютер без мыши - просто ящик!", rightLine(8)),
     label("Label21", "", rightLine(9)),
     label("Label22", "", rightLine(10)),
-    image("Image1", kThanksBack),
-    caption("Label23", "Назад", kThanksBack),
 };
 
 // "О программе": a picture on the left, the maker's lines on the right.
@@ -77,7 +75,7 @@ constexpr Rect aboutLine(int index) {
 }
 constexpr Rect kAboutBack{394, 372, 169, 65};
 
-constexpr ElementSpec kAboutElements[] = {
+constexpr ElementSpec kAboutLines[] = {
     image("Image1", {12, 16, 241, 385}).withLook({.proportional = true, .embedded = "about"}),
     label("Label1", "Сделано в Зорбограде, 2026 год. Автор: команда Зорбатика", aboutLine(0)),
     label("Label2", "Создатель игры: студия \"Велмора\"", aboutLine(1)).withFont({.bold = true}),
@@ -94,9 +92,15 @@ constexpr ElementSpec kAboutElements[] = {
     label("Label13", "Другие вопросы:", aboutLine(12)),
     label("Label14", "info@zorbatik.example", aboutLine(13)),
     label("Label15", "Номер в мессенджере: 000-000-000", aboutLine(14)),
-    image("Image2", kAboutBack),
-    caption("Label16", "Назад", kAboutBack),
 };
+
+// Each help screen goes back with one picture button.
+constexpr auto kWhatsNewElements =
+    elements(kVersionNotes, pictureButton("Image1", "Label7", "Назад", kWhatsNewBack, pictures::kMainButton));
+constexpr auto kThanksElements =
+    elements(kThanksLines, pictureButton("Image1", "Label23", "Назад", kThanksBack, pictures::kMainButton));
+constexpr auto kAboutElements =
+    elements(kAboutLines, pictureButton("Image2", "Label16", "Назад", kAboutBack, pictures::kMainButton));
 
 constexpr WindowSpec kWhatsNew{.name = "Form23", .caption = "Что нового?", .rect = {4, 119, 688, 456},
                                .background = kSkyBlue};
@@ -107,23 +111,8 @@ constexpr WindowSpec kAbout{.name = "Form5", .caption = "О программе",
 
 }  // namespace
 
-const WindowSpec& whatsNewWindow() {
-    return kWhatsNew;
-}
-std::span<const ElementSpec> whatsNewElements() {
-    return kWhatsNewElements;
-}
-const WindowSpec& thanksWindow() {
-    return kThanks;
-}
-std::span<const ElementSpec> thanksElements() {
-    return kThanksElements;
-}
-const WindowSpec& aboutWindow() {
-    return kAbout;
-}
-std::span<const ElementSpec> aboutElements() {
-    return kAboutElements;
-}
+constinit const ScreenDecl kWhatsNewScreen{&kWhatsNew, kWhatsNewElements, createWhatsNewScreen};
+constinit const ScreenDecl kThanksScreen{&kThanks, kThanksElements, createThanksScreen};
+constinit const ScreenDecl kAboutScreen{&kAbout, kAboutElements, createAboutScreen};
 
 }  // namespace zorb

@@ -1,11 +1,11 @@
 #include "core/InfoScreens.h"
 
 #include <array>
+#include <string>
 
 #include "core/Game.h"
 #include "core/Layouts.h"
 #include "core/MainScreen.h"
-#include "core/Pictures.h"
 
 namespace zorb {
 
@@ -21,40 +21,39 @@ constexpr std::array<const char*, 6> kVersionNotes{
     "То, что вы сейчас лицезреете. Судить можете сами: )",
 };
 
-// Each help screen has one back button with the main button pictures.
-Window& addHelpScreen(Game& game, const WindowSpec& spec, std::span<const ElementSpec> elements,
-                      const char* back, const char* backCaption) {
-    Window& w = game.screens.addWindow(spec, elements);
-    w.addPictureButton(back, backCaption, std::string(pictures::kMainButton),
-                       std::string(pictures::kMainButtonHover));
+// A help screen goes back to the main screen and starts its day again.
+void backToMainScreen(Game& game, Window& w, Element& back) {
+    MainScreen& main = game.component<MainScreen>();
+    back.onClick = [&main, &w] { main.returnFrom(w); };
     w.restorePictures();
-    return w;
 }
 
 }  // namespace
 
 void createThanksScreen(Game& game) {
-    Window& w = addHelpScreen(game, thanksWindow(), thanksElements(), "Image1", "Label23");
-    w.onButtonClick("Image1", [&game, &w] { returnToMainScreen(game, w); });
+    Window& w = game.window("Form3");
+    backToMainScreen(game, w, w["Image1"]);
 }
 
 void createAboutScreen(Game& game) {
-    Window& w = addHelpScreen(game, aboutWindow(), aboutElements(), "Image2", "Label16");
-    w.onButtonClick("Image2", [&game, &w] {
-        showMoney(game);
-        showExperience(game);
+    Window& w = game.window("Form5");
+    MainScreen& main = game.component<MainScreen>();
+    w.restorePictures();
+    w["Image2"].onClick = [&main, &w] {
+        main.showMoney();
+        main.showExperience();
         w.hide();
-        startMainTimers(game);
-        game.window("Form1").show();
-    });
+        main.startTimers();
+        main.window().show();
+    };
     w.onHover = [&game] { game.writeHint(""); };
     w["Label1"].onHover = [&game] { game.writeHint(""); };
     w["Image1"].onHover = [&w] { w.restorePictures(); };
 }
 
 void createWhatsNewScreen(Game& game) {
-    Window& w = addHelpScreen(game, whatsNewWindow(), whatsNewElements(), "Image1", "Label7");
-    w.onButtonClick("Image1", [&game, &w] { returnToMainScreen(game, w); });
+    Window& w = game.window("Form23");
+    backToMainScreen(game, w, w["Image1"]);
     for (std::size_t i = 0; i < kVersionNotes.size(); ++i) {
         w["Memo" + std::to_string(i + 1)].setText(kVersionNotes[i]);
     }

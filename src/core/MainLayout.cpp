@@ -3,6 +3,8 @@
 
 #include "core/Activities.h"
 #include "core/Layouts.h"
+#include "core/MainScreen.h"
+#include "core/Pictures.h"
 #include "engine/Layout.h"
 
 namespace zorb {
@@ -48,9 +50,10 @@ constexpr ElementSpec kStatusElements[] = {
 };
 
 // The virus button, the code entry, the information panel, the timers and the menu, above the buttons.
+constexpr PictureButtonSpec kVirusButtonElements =
+    pictureButton("Image18", "Label23", "Уничтожить вирус", kVirusButton, pictures::kMainButton).hidden();
+
 constexpr ElementSpec kUpperElements[] = {
-    image("Image18", kVirusButton).hidden(),
-    caption("Label23", "Уничтожить вирус", kVirusButton).hidden(),
 
     edit("Edit1", "Здесь можете ввести коды", {8, 384, 177, 21}).hidden(),
     button("Button1", "OK", {192, 384, 25, 25}).hidden(),
@@ -101,24 +104,17 @@ constexpr ElementSpec kUpperElements[] = {
     menuItem("N18", "Убрать паузу").disabled(),
 };
 
-constexpr auto kElements = [] {
-    std::array<ElementSpec, std::size(kStatusElements) + 2 * kActivities.size() + std::size(kUpperElements)> all{};
-    std::size_t n = 0;
-    for (const ElementSpec& e : kStatusElements) {
-        all[n++] = e;
-    }
+constexpr auto kActivityButtons = [] {
+    std::array<PictureButtonSpec, kActivities.size()> buttons{};
     for (std::size_t i = 0; i < kActivities.size(); ++i) {
         const Activity& a = kActivities[i];
-        ElementSpec picture = image(a.image, slot(static_cast<int>(i)));
-        ElementSpec text = caption(a.label, a.caption, slot(static_cast<int>(i)));
-        all[n++] = a.enabledAtStart ? picture : picture.disabled();
-        all[n++] = a.enabledAtStart ? text : text.disabled();
+        auto button = pictureButton(a.image, a.label, a.caption, slot(static_cast<int>(i)), pictures::kMainButton);
+        buttons[i] = a.enabledAtStart ? button : button.disabled();
     }
-    for (const ElementSpec& e : kUpperElements) {
-        all[n++] = e;
-    }
-    return all;
+    return buttons;
 }();
+
+constexpr auto kElements = elements(kStatusElements, kActivityButtons, kVirusButtonElements, kUpperElements);
 
 constexpr WindowSpec kWindow{.name = "Form1",
                              .caption = "Зорбатик v2.0",
@@ -133,22 +129,12 @@ constexpr ElementSpec kHintElements[] = {
 
 constexpr WindowSpec kHintWindow{.name = "Form22", .caption = "Обучение", .rect = {3, 601, 793, 93}};
 
+// The main screen's own timers: the pause stops them and the resume starts them again.
+constexpr PausedTimer kPausedTimers[] = {resumed("Timer1"), resumed("Timer2"), resumed("Timer4")};
+
 }  // namespace
 
-const WindowSpec& mainWindow() {
-    return kWindow;
-}
-
-std::span<const ElementSpec> mainElements() {
-    return kElements;
-}
-
-const WindowSpec& hintWindow() {
-    return kHintWindow;
-}
-
-std::span<const ElementSpec> hintElements() {
-    return kHintElements;
-}
+constinit const ScreenDecl kMainScreen{&kWindow, kElements, createMainScreen, kPausedTimers};
+constinit const ScreenDecl kHintScreen{&kHintWindow, kHintElements, createHintWindow};
 
 }  // namespace zorb

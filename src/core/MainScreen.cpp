@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/Activities.h"
 #include "core/Game.h"
@@ -9,6 +10,7 @@
 #include "core/Pictures.h"
 #include "core/PreGameScreen.h"
 #include "core/Text.h"
+#include "core/Windows.h"
 
 namespace zorb {
 
@@ -39,6 +41,17 @@ constexpr std::array<HardwareLine, 22> kHardwareLines{{
     {"Микрофон:  ", &GameState::microfon},              {"Системный блок:  ", &GameState::sisblok},
 }};
 
+struct SoftwareLine {
+    const char* heading;
+    std::string GameState::*program;
+};
+
+constexpr std::array<SoftwareLine, 3> kSoftwareLines{{
+    {"Операционная система:  ", &GameState::opersis},
+    {"Антивирус:  ", &GameState::antivir},
+    {"Основной язык программирования:  ", &GameState::lanprog},
+}};
+
 // The education offers as the panel names them; the gym (the last) has no day count.
 constexpr std::array<const char*, 12> kEducationNames{
     "Медицинское образование",  "Техническое образование",      "Экономическое образование",
@@ -50,261 +63,288 @@ std::string orNone(const std::string& text) {
     return text.empty() ? "нет" : text;
 }
 
-void showInfoLines(Window& w, std::size_t count) {
+// An activity button with the screen it opens.
+struct ActivityButton {
+    const Activity* activity;
+    Window* screen;
+};
+
+// A timer of some screen that the pause stops, with its row.
+struct PausedTimerRef {
+    Element* timer;
+    const PausedTimer* row;
+};
+
+// The rules of the main screen itself: the activity buttons, the information panel, the virus button, the
+// pause and the menu.
+class Hub {
+public:
+    explicit Hub(Game& game);
+
+private:
+    void open(const ActivityButton& button) const;
+    void showInfoLines(std::size_t count) const;
+    void showHardware() const;
+    void showSoftware() const;
+    void showEducation() const;
+    void closeInfo() const;
+    void removeVirus() const;
+    void pause() const;
+    void resume() const;
+    void openFromMenu(Window& screen, bool stopsTime) const;
+
+    Game& game_;
+    MainScreen& main_;
+    learning::Educations& educations_;
+    Window& window_;
+    std::vector<ActivityButton> activities_;
+    std::vector<PausedTimerRef> pausedTimers_;
+    std::array<Element*, kInfoLines.size()> infoLines_{};
+    Element& infoTitle_;  // Label9
+    Element& infoPanel_;  // Panel1
+    Element& pauseItem_;   // N17
+    Element& resumeItem_;  // N18
+    ElementGroup activityButtons_;     // their pictures and captions, as the pause locks them
+    ElementGroup lockedByPause_;       // besides the activity buttons
+    ElementGroup companyButtonsOn_;    // what the resume enables once a company is founded
+    ElementGroup companyButtonsOff_;   // and what it disables then
+    ElementGroup programsButton_;      // "Программы"
+    ElementGroup internetButton_;      // "Интернет"
+    ElementGroup alwaysOpenAfterPause_;
+};
+
+Hub::Hub(Game& game)
+    : game_(game),
+      main_(game.component<MainScreen>()),
+      educations_(game.component<learning::Educations>()),
+      window_(main_.window()),
+      infoTitle_(window_["Label9"]),
+      infoPanel_(window_["Panel1"]),
+      pauseItem_(window_["N17"]),
+      resumeItem_(window_["N18"]),
+      lockedByPause_(window_, {"Label2", "Label15", "Image18", "Label23"}),
+      companyButtonsOn_(window_, {"Image14", "Label55", "Image7", "Label37"}),
+      companyButtonsOff_(window_, {"Image16", "Label8", "Image15", "Label56", "Label38", "Image8"}),
+      programsButton_(window_, {"Image2", "Label32"}),
+      internetButton_(window_, {"Image3", "Label33"}),
+      alwaysOpenAfterPause_(window_, {"Image17", "Image1", "Image4", "Image5", "Image6", "Image9", "Image10",
+                                      "Image11", "Image12", "Image13", "Label57", "Label31", "Label34", "Label35",
+                                      "Label36", "Label39", "Label40", "Label22", "Label53", "Label54", "Label2",
+                                      "Label15", "Label23", "Image18"}) {
+    for (const Activity& activity : kActivities) {
+        activities_.push_back({&activity, &game.window(activity.screen->window->name)});
+        activityButtons_.add(window_[activity.image]);
+        activityButtons_.add(window_[activity.label]);
+    }
+    for (const ScreenDecl* screen : creationOrder()) {
+        const Window& owner = game.window(screen->window->name);
+        for (const PausedTimer& row : screen->pausedTimers) {
+            pausedTimers_.push_back({&owner[row.timer], &row});
+        }
+    }
     for (std::size_t i = 0; i < kInfoLines.size(); ++i) {
-        w[kInfoLines[i]].setVisible(i < count);
+        infoLines_[i] = &window_[kInfoLines[i]];
     }
-    w["Panel1"].show();
-}
 
-void showHardware(Game& game) {
-    Window& w = game.window("Form1");
-    w["Label9"].setText("Хард:");
-    for (std::size_t i = 0; i < kHardwareLines.size(); ++i) {
-        w[kInfoLines[i]].setText(kHardwareLines[i].heading + orNone(game.state.*kHardwareLines[i].part));
+    for (const ActivityButton& button : activities_) {
+        window_[button.activity->image].onClick = [this, &button] { open(button); };
     }
-    showInfoLines(w, kHardwareLines.size());
-}
+    window_["Image18"].onClick = [this] { removeVirus(); };
+    window_["Label2"].onClick = [this] { showHardware(); };
+    window_["Label15"].onClick = [this] { showSoftware(); };
+    window_["Label60"].onClick = [this] { showEducation(); };
+    window_["Label52"].onClick = [this] { closeInfo(); };
 
-void showSoftware(Game& game) {
-    Window& w = game.window("Form1");
-    w["Label9"].setText("Софт:");
-    w["Label10"].setText("Операционная система:  " + orNone(game.state.opersis));
-    w["Label11"].setText("Антивирус:  " + orNone(game.state.antivir));
-    w["Label12"].setText("Основной язык программирования:  " + orNone(game.state.lanprog));
-    showInfoLines(w, 3);
-}
-
-void showEducation(Game& game) {
-    Window& w = game.window("Form1");
-    Window& education = game.window("Form34");
-    w["Label9"].setText("Образование:");
-    for (int i = 1; i <= 12; ++i) {
-        std::string name = kEducationNames[i - 1];
-        std::string text;
-        if (education["Image" + std::to_string(i)].enabled()) {
-            text = name + ":  нет";
-        } else if (i <= 11 && game.state.koldnei[i] > 0) {
-            text = name + ":  до получения осталось " + str(game.state.koldnei[i]) + " " + "дней";
-        } else {
-            text = name + ":  есть";
-        }
-        w[kInfoLines[i - 1]].setText(text);
-    }
-    showInfoLines(w, 12);
-}
-
-void closeInfo(Game& game) {
-    Window& w = game.window("Form1");
-    w["Panel1"].hide();
-    for (const char* line : kInfoLines) {
-        w[line].hide();
-    }
-}
-
-void removeVirus(Game& game) {
-    if (game.state.poslerefresh <= 10) {
-        game.message("Вы удачно дезактивировали и удалили вирус с компьютера. Его вредоносное действие прекращено");
-        game.state.virusKind = 0;
-    } else {
-        game.message("У вас устаревшие антивирусные базы, вы не можете уничтожить вирус");
-    }
-}
-
-// Extra steps of single activity buttons, before and after the screen is shown.
-void beforeOpening(Game& game, const Activity& activity) {
-    std::string image = activity.image;
-    if (image == "Image1") {
-        game.element("Form2.Label43").setText("Деньги: " + str(game.state.d));
-    } else if (image == "Image7") {
-        Element& list = game.element("Form26.ListBox1");
-        list.clearItems();
-        for (int i = 1; i <= game.state.kolizfirm && i <= decltype(game.state.companys)::kLast; ++i) {
-            game.state.oziststati = i;
-            list.addItem(game.state.companys[i]);
-        }
-        GameInt workers = 0;
-        for (GameInt count : game.state.rabozie) {
-            workers += count;
-        }
-        game.state.kolrab = workers;
-    }
-}
-
-void afterOpening(Game& game, const Activity& activity) {
-    std::string image = activity.image;
-    if (image == "Image6" && game.state.dengiproekt != 0) {
-        game.element("Form15.ListBox1").disable();
-        game.element("Form15.ListBox2").disable();
-    } else if (image == "Image17") {
-        game.element("Form29.Timer4").enable();
-    }
-}
-
-void openActivity(Game& game, const Activity& activity) {
-    Window& target = game.window(activity.screen);
-    if (!target.spec().ready) {
-        return;  // this screen is not open to the player yet
-    }
-    stopMainTimers(game);
-    game.window("Form1").hide();
-    beforeOpening(game, activity);
-    target.show();
-    afterOpening(game, activity);
-}
-
-// The timers that the pause stops, and the flags that tell the resume which of them ran.
-void pause(Game& game) {
-    Window& w = game.window("Form1");
-    w["N17"].disable();
-    w["N18"].enable();
-    for (const char* timer : {"Form1.Timer1", "Form1.Timer2", "Form1.Timer4", "Form10.Timer1", "Form10.Timer2",
-                              "Form26.Timer1", "Form27.Timer1", "Form29.Timer1", "Form29.Timer4",
-                              "Form31.Timer1"}) {
-        game.element(timer).disable();
-    }
-    for (const Activity& activity : kActivities) {
-        w[activity.image].disable();
-        w[activity.label].disable();
-    }
-    for (const char* name : {"Label2", "Label15", "Image18", "Label23"}) {
-        w[name].disable();
-    }
-}
-
-void resume(Game& game) {
-    Window& w = game.window("Form1");
-    GameState& s = game.state;
-    w["N17"].enable();
-    w["N18"].disable();
-    for (const char* timer : {"Timer1", "Timer2", "Timer4"}) {
-        w[timer].enable();
-    }
-    if (s.provform10timer1 == 1) {
-        game.element("Form10.Timer1").enable();
-    }
-    if (s.provform10timer2 == 1) {
-        game.element("Form10.Timer2").enable();
-    }
-    if (s.provform26timer1 == 1) {
-        game.element("Form26.Timer1").enable();
-    }
-    if (s.provform27timer1 == 1) {
-        game.element("Form27.Timer1").enable();
-    }
-    game.element("Form29.Timer1").enable();
-    if (s.provform31timer1 == 1) {
-        game.element("Form31.Timer1").enable();
-    }
-    if (s.kolizfirm >= 1) {
-        for (const char* name : {"Image14", "Label55", "Image7", "Label37"}) {
-            w[name].enable();
-        }
-        for (const char* name : {"Image16", "Label8", "Image15", "Label56", "Label38", "Image8"}) {
-            w[name].disable();
-        }
-    }
-    bool computer = true;
-    for (const std::string* part : {&s.proces, &s.mater, &s.vinzester, &s.videokarta, &s.operativ, &s.monitors,
-                                    &s.cdpriv, &s.mouse, &s.klava}) {
-        computer = computer && !part->empty();
-    }
-    if (computer) {
-        w["Image2"].enable();
-        w["Label32"].enable();
-        if (!s.modem.empty()) {
-            w["Image3"].enable();
-            w["Label33"].enable();
-        }
-    }
-    for (const char* name : {"Image17", "Image1", "Image4", "Image5", "Image6", "Image9", "Image10", "Image11",
-                             "Image12", "Image13", "Label57", "Label31", "Label34", "Label35", "Label36",
-                             "Label39", "Label40", "Label22", "Label53", "Label54", "Label2", "Label15",
-                             "Label23", "Image18"}) {
-        w[name].enable();
-    }
-}
-
-void openFromMenu(Game& game, const char* screen, bool stopsTime) {
-    if (stopsTime) {
-        stopMainTimers(game);
-    }
-    game.window("Form1").hide();
-    game.window(screen).show();
-}
-
-}  // namespace
-
-void startMainTimers(Game& game) {
-    Window& w = game.window("Form1");
-    w["Timer1"].enable();
-    w["Timer2"].enable();
-}
-
-void stopMainTimers(Game& game) {
-    Window& w = game.window("Form1");
-    w["Timer1"].disable();
-    w["Timer2"].disable();
-}
-
-void showMoney(Game& game) {
-    game.element("Form1.Label4").setText("Деньги: " + str(game.state.d) + "$");
-}
-
-void showExperience(Game& game) {
-    game.element("Form1.Label3").setText("Опыт: " + str(game.state.o));
-}
-
-void showMood(Game& game) {
-    game.element("Form1.Label6").setText("Настроение: " + str(game.state.l) + "%");
-}
-
-void returnToMainScreen(Game& game, Window& from) {
-    startMainTimers(game);
-    game.window("Form1").show();
-    from.hide();
-}
-
-void createMainScreen(Game& game) {
-    Window& w = game.screens.addWindow(mainWindow(), mainElements());
-    const std::string normal(pictures::kMainButton), hover(pictures::kMainButtonHover);
-    for (const Activity& activity : kActivities) {
-        w.addPictureButton(activity.image, activity.label, normal, hover);
-        w.onButtonClick(activity.image, [&game, &activity] { openActivity(game, activity); });
-    }
-    w.addPictureButton("Image18", "Label23", normal, hover);
-    w.onButtonClick("Image18", [&game] { removeVirus(game); });
-
-    w["Label2"].onClick = [&game] { showHardware(game); };
-    w["Label15"].onClick = [&game] { showSoftware(game); };
-    w["Label60"].onClick = [&game] { showEducation(game); };
-    w["Label52"].onClick = [&game] { closeInfo(game); };
-
-    w["N4"].onClick = [&game] { askToExit(game); };
-    w["N6"].onClick = [&game] { openFromMenu(game, "Form3", true); };
-    w["N7"].onClick = [&game] { openFromMenu(game, "Form5", true); };
-    w["N16"].onClick = [&game] { openFromMenu(game, "Form23", false); };
-    w["Readme1"].onClick = [&game] { game.dialogs.openDocument(std::string(pictures::kReadme)); };
-    w["N9"].onClick = [&game] { game.window("Form22").show(); };
-    w["N10"].onClick = [&game] { game.window("Form22").hide(); };
-    w["N17"].onClick = [&game] { pause(game); };
-    w["N18"].onClick = [&game] { resume(game); };
+    PreGameScreen& preGame = game.component<PreGameScreen>();
+    window_["N4"].onClick = [&preGame] { preGame.askToExit(); };
+    Window& thanks = game.window("Form3");
+    Window& about = game.window("Form5");
+    Window& whatsNew = game.window("Form23");
+    Window& hints = game.window("Form22");
+    window_["N6"].onClick = [this, &thanks] { openFromMenu(thanks, true); };
+    window_["N7"].onClick = [this, &about] { openFromMenu(about, true); };
+    window_["N16"].onClick = [this, &whatsNew] { openFromMenu(whatsNew, false); };
+    window_["Readme1"].onClick = [&game] { game.dialogs.openDocument(std::string(pictures::kReadme)); };
+    window_["N9"].onClick = [&hints] { hints.show(); };
+    window_["N10"].onClick = [&hints] { hints.hide(); };
+    window_["N17"].onClick = [this] { pause(); };
+    window_["N18"].onClick = [this] { resume(); };
 
     // Debts are forgiven the moment the pointer crosses the bare window; the label shows them until the
     // next day tick.
-    w.onHover = [&game] {
+    window_.onHover = [&game] {
         if (game.state.d <= 0) {
             game.state.d = 0;
         }
         game.writeHint("");
     };
-    w.onClose = [&game] { game.window("Form28").show(); };
+    Window& preGameWindow = game.mainWindow();
+    window_.onClose = [&preGameWindow] { preGameWindow.show(); };
+}
 
+void Hub::open(const ActivityButton& button) const {
+    Window& target = *button.screen;
+    if (!target.spec().ready) {
+        return;  // this screen is not open to the player yet
+    }
+    const OpeningSteps& steps = button.activity->opening;
+    main_.stopTimers();
+    window_.hide();
+    if (steps.before != nullptr) {
+        steps.before(game_);
+    }
+    target.show();
+    if (steps.after != nullptr) {
+        steps.after(game_);
+    }
+}
+
+void Hub::showInfoLines(std::size_t count) const {
+    for (std::size_t i = 0; i < infoLines_.size(); ++i) {
+        infoLines_[i]->setVisible(i < count);
+    }
+    infoPanel_.show();
+}
+
+void Hub::showHardware() const {
+    infoTitle_.setText("Хард:");
+    for (std::size_t i = 0; i < kHardwareLines.size(); ++i) {
+        infoLines_[i]->setText(kHardwareLines[i].heading + orNone(game_.state.*kHardwareLines[i].part));
+    }
+    showInfoLines(kHardwareLines.size());
+}
+
+void Hub::showSoftware() const {
+    infoTitle_.setText("Софт:");
+    for (std::size_t i = 0; i < kSoftwareLines.size(); ++i) {
+        infoLines_[i]->setText(kSoftwareLines[i].heading + orNone(game_.state.*kSoftwareLines[i].program));
+    }
+    showInfoLines(kSoftwareLines.size());
+}
+
+void Hub::showEducation() const {
+    infoTitle_.setText("Образование:");
+    for (int offer = 1; offer <= static_cast<int>(kEducationNames.size()); ++offer) {
+        const std::string name = kEducationNames[offer - 1];
+        std::string text;
+        if (!educations_.enrolled(offer)) {
+            text = name + ":  нет";
+        } else if (educations_.running(offer)) {
+            text = name + ":  до получения осталось " + str(game_.state.koldnei[offer]) + " " + "дней";
+        } else {
+            text = name + ":  есть";
+        }
+        infoLines_[offer - 1]->setText(text);
+    }
+    showInfoLines(kEducationNames.size());
+}
+
+void Hub::closeInfo() const {
+    infoPanel_.hide();
+    for (Element* line : infoLines_) {
+        line->hide();
+    }
+}
+
+void Hub::removeVirus() const {
+    if (game_.state.poslerefresh <= 10) {
+        game_.message("Вы удачно дезактивировали и удалили вирус с компьютера. Его вредоносное действие прекращено");
+        game_.state.virusKind = 0;
+    } else {
+        game_.message("У вас устаревшие антивирусные базы, вы не можете уничтожить вирус");
+    }
+}
+
+void Hub::pause() const {
+    pauseItem_.disable();
+    resumeItem_.enable();
+    for (const PausedTimerRef& paused : pausedTimers_) {
+        paused.timer->disable();
+    }
+    activityButtons_.disable();
+    lockedByPause_.disable();
+}
+
+// The buttons come back by rule, not as they were before the pause.
+void Hub::resume() const {
+    const GameState& s = game_.state;
+    pauseItem_.enable();
+    resumeItem_.disable();
+    for (const PausedTimerRef& paused : pausedTimers_) {
+        const PausedTimer& row = *paused.row;
+        if (row.resume == PausedTimer::Resume::Always ||
+            (row.resume == PausedTimer::Resume::IfMarked && s.*row.mark == 1)) {
+            paused.timer->enable();
+        }
+    }
+    if (companies::anyFounded(s)) {
+        companyButtonsOn_.enable();
+        companyButtonsOff_.disable();
+    }
+    if (hardware::computerComplete(s)) {
+        programsButton_.enable();
+        if (hardware::computerHasModem(s)) {
+            internetButton_.enable();
+        }
+    }
+    alwaysOpenAfterPause_.enable();
+}
+
+void Hub::openFromMenu(Window& screen, bool stopsTime) const {
+    if (stopsTime) {
+        main_.stopTimers();
+    }
+    window_.hide();
+    screen.show();
+}
+
+}  // namespace
+
+MainScreen::MainScreen(Game& game)
+    : game_(game),
+      window_(game.window("Form1")),
+      money_(window_["Label4"]),
+      experience_(window_["Label3"]),
+      mood_(window_["Label6"]),
+      dayTimer_(window_["Timer1"]),
+      moodTimer_(window_["Timer2"]) {}
+
+void MainScreen::startTimers() const {
+    dayTimer_.enable();
+    moodTimer_.enable();
+}
+
+void MainScreen::stopTimers() const {
+    dayTimer_.disable();
+    moodTimer_.disable();
+}
+
+void MainScreen::showMoney() const {
+    money_.setText("Деньги: " + str(game_.state.d) + "$");
+}
+
+void MainScreen::showExperience() const {
+    experience_.setText("Опыт: " + str(game_.state.o));
+}
+
+void MainScreen::showMood() const {
+    mood_.setText("Настроение: " + str(game_.state.l) + "%");
+}
+
+void MainScreen::returnFrom(Window& from) const {
+    startTimers();
+    window_.show();
+    from.hide();
+}
+
+void createMainScreen(Game& game) {
+    game.component<Hub>();
     attachDayTick(game);
     attachCheatCodes(game);
 
     // Creation step: the new game.
-    w.restorePictures();
+    MainScreen& main = game.component<MainScreen>();
+    main.window().restorePictures();
     GameState& s = game.state;
     s.minusmesiac = 0;
     s.stoimesiac = 0;
@@ -316,15 +356,15 @@ void createMainScreen(Game& game) {
     s.god = 2000;
     s.zarplata = 1;
     s.y = str(s.d);
-    showMoney(game);
+    main.showMoney();
     s.u = str(s.o);
-    showExperience(game);
+    main.showExperience();
     s.h = str(s.l);
-    showMood(game);
+    main.showMood();
 }
 
 void createHintWindow(Game& game) {
-    Window& w = game.screens.addWindow(hintWindow(), hintElements());
+    Window& w = game.window("Form22");
     Element& text = w["Memo1"];
     game.screens.setHintTarget(&text);
     text.onHover = [&game] { game.writeHint(""); };

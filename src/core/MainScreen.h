@@ -1,31 +1,49 @@
 #pragma once
 
+#include "core/Subsystem.h"
+
 namespace zorb {
 
+class Element;
 class Game;
 class Window;
 
-// Form1: the player's state, the activity buttons, the information panel and the menu.
-void createMainScreen(Game& game);
-// Form22: the hint window of the tutorial mode.
-void createHintWindow(Game& game);
+extern const ScreenDecl kMainScreen;  // Form1: the player's state, the activity buttons, the menu
+extern const ScreenDecl kHintScreen;  // Form22: the hint window of the tutorial mode
 
-// The day and mood timers of the main screen: activity screens stop them and start them again.
-void startMainTimers(Game& game);
-void stopMainTimers(Game& game);
+// The main screen as the other screens use it: the status lines they rewrite, and the day and mood timers
+// that the screens opened from it stop and start again.
+class MainScreen {
+public:
+    explicit MainScreen(Game& game);
 
-// The main screen's status lines, rewritten from the state.
-void showMoney(Game& game);
-void showExperience(Game& game);
-void showMood(Game& game);
+    Window& window() const { return window_; }
 
-// The usual way back from a screen opened from the main screen: the day and mood timers run again, the
-// main screen is shown and `from` hidden.
-void returnToMainScreen(Game& game, Window& from);
+    // The status lines, rewritten from the state.
+    void showMoney() const;
+    void showExperience() const;
+    void showMood() const;
 
-// The cheat code entry hidden in the main screen's corner.
-void attachCheatCodes(Game& game);
-// The day, mood and lose-countdown timers.
-void attachDayTick(Game& game);
+    // The day and mood timers: game time passes only while they run.
+    void startTimers() const;
+    void stopTimers() const;
+
+    // The usual way back from a screen opened from the main screen: the day and mood timers run again, the
+    // main screen is shown and `from` hidden.
+    void returnFrom(Window& from) const;
+
+private:
+    Game& game_;
+    Window& window_;
+    Element& money_;       // Label4
+    Element& experience_;  // Label3
+    Element& mood_;        // Label6
+    Element& dayTimer_;    // Timer1
+    Element& moodTimer_;   // Timer2
+};
+
+// The day tick's own steps: the victory, the money flows and counters of the day, and the calendar.
+void dayMoneyStep(Game& game);
+void dayCalendarStep(Game& game);
 
 }  // namespace zorb

@@ -1,4 +1,6 @@
 #include "core/Layouts.h"
+#include "core/Pictures.h"
+#include "core/PreGameScreen.h"
 
 #include "engine/Layout.h"
 
@@ -18,11 +20,10 @@ constexpr Rect kNo{440, 100, 177, 81};
 
 constexpr Font kQuestion{.size = 16, .bold = true, .color = 0xC00000};
 
-constexpr ElementSpec kElements[] = {
+constexpr auto kElements = elements(
     label("Label1", "Введите ваше имя:", {8, 8, 180, 16}),
     edit("Edit1", "", {8, 28, 185, 21}).withHint("Введите здесь ваше имя"),
-    image("Image3", kNameOk),
-    caption("Label11", "OK", kNameOk),
+    pictureButton("Image3", "Label11", "OK", kNameOk, pictures::kOkButton),
     label("Label2", "Выберите вариант победы:", {8, 62, 250, 16}),
     label("Label4", "Средне->", {8, 86, 90, 16}).withLook({.align = Align::Right}),
     label("Label3", "Легко->", {8, 114, 90, 16}).withLook({.align = Align::Right}),
@@ -38,23 +39,17 @@ constexpr ElementSpec kElements[] = {
         .hidden()
         .withFont({.size = 7}),
     edit("Edit2", "", {592, 66, 110, 21}).hidden().withHint("Введите здесь количество опыта"),
-    image("Image4", kTargetOk).hidden(),
-    caption("Label12", "OK", kTargetOk).hidden(),
-    image("Image1", kStart),
-    caption("Label9", "Начать игру", kStart),
-    image("Image2", kReadme),
-    caption("Label10", "README!!!", kReadme),
-    image("Image7", kLoad),
-    label("Label14", "Загрузка", {650, 40, 62, 18}).withFont({.bold = true}),
+    pictureButton("Image4", "Label12", "OK", kTargetOk, pictures::kOkButton).hidden(),
+    pictureButton("Image1", "Label9", "Начать игру", kStart, pictures::kLargeButton),
+    pictureButton("Image2", "Label10", "README!!!", kReadme, pictures::kLargeButton),
+    pictureButton("Image7", "Label14", "", kLoad, pictures::kLargeButton)
+        .withCaption(label("Label14", "Загрузка", {650, 40, 62, 18}).withFont({.bold = true})),
     label("Label7", "ВЫ ДЕЙСТВИТЕЛЬНО ХОТИТЕ ВЫЙТИ???", {8, 40, 761, 30})
         .hidden()
         .withFont(kQuestion)
         .withLook({.align = Align::Center}),
-    image("Image5", kYes).hidden(),
-    caption("Label13", "ДА", kYes).hidden(),
-    image("Image6", kNo).hidden(),
-    caption("Label15", "НЕТ", kNo).hidden(),
-};
+    pictureButton("Image5", "Label13", "ДА", kYes, pictures::kLargeButton).hidden(),
+    pictureButton("Image6", "Label15", "НЕТ", kNo, pictures::kLargeButton).hidden());
 
 constexpr WindowSpec kWindow{.name = "Form28",
                              .caption = "Зорбатик v2.0(Предигровые настройки)",
@@ -64,12 +59,6 @@ constexpr WindowSpec kWindow{.name = "Form28",
 
 }  // namespace
 
-const WindowSpec& preGameWindow() {
-    return kWindow;
-}
-
-std::span<const ElementSpec> preGameElements() {
-    return kElements;
-}
+constinit const ScreenDecl kPreGameScreen{&kWindow, kElements, createPreGameScreen};
 
 }  // namespace zorb

@@ -16,122 +16,127 @@ constexpr const char* kNoTarget = "Вы не ввели победное кол�
 constexpr const char* kExitCaption = "Зорбатик v1.3 - Выход";
 constexpr const char* kNamePrefix = "Ваше имя(ник): ";
 
-void setAll(Window& w, std::initializer_list<const char*> names, bool visible) {
-    for (const char* name : names) {
-        w[name].setVisible(visible);
-    }
-}
+}  // namespace
 
-void confirmName(Game& game) {
-    Window& w = game.window("Form28");
-    if (w["Edit1"].text().empty()) {
-        game.message(kNoName);
+PreGameScreen::PreGameScreen(Game& game)
+    : game_(game),
+      main_(game.component<MainScreen>()),
+      window_(game.window("Form28")),
+      name_(window_["Edit1"]),
+      target_(window_["Edit2"]),
+      nameOk_(window_["Image3"]),
+      start_(window_["Image1"]),
+      load_(window_["Image7"]),
+      loadCaption_(window_["Label14"]),
+      mainName_(game.element("Form1.Label29")),
+      mainStatus_(game.element("Form1.Label30")),
+      nameEntry_(window_, {"Edit1", "Label1", "Label11"}),
+      variantChoice_(window_,
+                     {"Label2", "Button2", "Button3", "Button4", "Button9", "Label4", "Label3", "Label5", "Label8"}),
+      targetEntry_(window_, {"Image4", "Label6", "Label12", "Edit2"}),
+      exitQuestion_(window_, {"Label7", "Image5", "Image6", "Label10"}),
+      settings_(window_, {"Label1", "Edit1", "Image3", "Label11", "Label2", "Button2", "Button3", "Button4",
+                          "Button9", "Label4", "Label3", "Label5", "Label8", "Label6", "Edit2", "Image4", "Label12",
+                          "Image1", "Label9", "Image2", "Image7", "Label14"}),
+      exitAnswers_(window_, {"Image5", "Image6", "Label13", "Label15"}),
+      readmeCaption_(window_["Label10"]) {}
+
+void PreGameScreen::confirmName() const {
+    if (name_.text().empty()) {
+        game_.message(kNoName);
         return;
     }
-    w["Image3"].hide();
-    game.element("Form1.Label29").setText(kNamePrefix + w["Edit1"].text());
-    setAll(w, {"Edit1", "Label1", "Label11"}, false);
+    nameOk_.hide();
+    mainName_.setText(kNamePrefix + name_.text());
+    nameEntry_.hide();
 }
 
-void chooseVariant(Game& game, int variant) {
-    Window& w = game.window("Form28");
-    game.state.variantofvictory = variant;
-    setAll(w, {"Label2", "Button2", "Button3", "Button4", "Button9", "Label4", "Label3", "Label5", "Label8"},
-           false);
+void PreGameScreen::chooseVariant(int variant) const {
+    game_.state.variantofvictory = variant;
+    variantChoice_.hide();
     if (variant == 2) {
         // The target entry takes the load button's place, which moves down out of its way.
-        w["Image7"].moveTo(304, 112);
-        w["Label14"].moveTo(362, 144);
-        setAll(w, {"Label6", "Edit2", "Image4", "Label12"}, true);
+        load_.moveTo(304, 112);
+        loadCaption_.moveTo(362, 144);
+        targetEntry_.show();
     } else {
-        w["Image1"].show();
+        start_.show();
     }
 }
 
-void confirmTarget(Game& game) {
-    Window& w = game.window("Form28");
-    const std::string& typed = w["Edit2"].text();
+bool PreGameScreen::confirmTarget() const {
+    const std::string& typed = target_.text();
     if (typed.empty()) {
-        game.message(kTargetRange);
-        return;
+        game_.message(kTargetRange);
+        return false;
     }
     TypedNumber target = readNumber(typed);
     if (!target.ok()) {
-        game.message(numberErrorMessage(typed, target.error));
-        return;
+        game_.message(numberErrorMessage(typed, target.error));
+        return false;
     }
-    game.state.ytuyg = target.value;
+    game_.state.ytuyg = target.value;
     if (target.value < 50000 || target.value > 100000) {
-        game.message(kTargetRange);
-        return;
+        game_.message(kTargetRange);
+        return false;
     }
-    w["Image1"].show();
-    setAll(w, {"Image4", "Label6", "Label12", "Edit2"}, false);
+    start_.show();
+    targetEntry_.hide();
+    return true;
 }
 
-void startGame(Game& game) {
-    Window& w = game.window("Form28");
-    if (w["Edit2"].visible() && w["Edit2"].text().empty()) {
-        game.message(kNoTarget);
+void PreGameScreen::startGame() const {
+    if (target_.visible() && target_.text().empty()) {
+        game_.message(kNoTarget);
         return;
     }
-    if (w["Edit1"].text().empty()) {
-        game.message(kNoName);
+    // A target typed but not confirmed is confirmed now, with the messages of its own "OK": the game never
+    // starts with a target the player did not mean.
+    if (target_.visible() && !confirmTarget()) {
         return;
     }
-    game.element("Form1.Label29").setText(kNamePrefix + w["Edit1"].text());
-    game.element("Form1.Label30").setText("Ваш статус: новичок");
-    startMainTimers(game);
-    arrangeForExit(game);
-    w.hide();
-    game.window("Form1").show();
+    if (name_.text().empty()) {
+        game_.message(kNoName);
+        return;
+    }
+    mainName_.setText(kNamePrefix + name_.text());
+    mainStatus_.setText("Ваш статус: новичок");
+    main_.startTimers();
+    arrangeForExit();
+    window_.hide();
+    main_.window().show();
 }
 
-}  // namespace
-
-void arrangeForExit(Game& game) {
-    Window& w = game.window("Form28");
-    w.setCaption(kExitCaption);
-    setAll(w, {"Label7", "Image5", "Image6", "Label10"}, true);
-    setAll(w,
-           {"Label1", "Edit1", "Image3", "Label11", "Label2", "Button2", "Button3", "Button4", "Button9",
-            "Label4", "Label3", "Label5", "Label8", "Label6", "Edit2", "Image4", "Label12", "Image1", "Label9",
-            "Image2", "Image7", "Label14"},
-           false);
+void PreGameScreen::arrangeForExit() const {
+    window_.setCaption(kExitCaption);
+    exitQuestion_.show();
+    settings_.hide();
 }
 
-void askToExit(Game& game) {
-    Window& w = game.window("Form28");
-    w.show();
-    game.window("Form1").close();
-    w["Label10"].hide();
-    setAll(w, {"Image5", "Image6", "Label13", "Label15"}, true);
+void PreGameScreen::askToExit() const {
+    window_.show();
+    main_.window().close();
+    readmeCaption_.hide();
+    exitAnswers_.show();
 }
 
 void createPreGameScreen(Game& game) {
-    Window& w = game.screens.addWindow(preGameWindow(), preGameElements());
-    const std::string large(pictures::kLargeButton), largeHover(pictures::kLargeButtonHover);
-    const std::string ok(pictures::kOkButton), okHover(pictures::kOkButtonHover);
-    w.addPictureButton("Image1", "Label9", large, largeHover);
-    w.addPictureButton("Image2", "Label10", large, largeHover);
-    w.addPictureButton("Image5", "Label13", large, largeHover);
-    w.addPictureButton("Image6", "Label15", large, largeHover);
-    w.addPictureButton("Image7", "Label14", large, largeHover);
-    w.addPictureButton("Image3", "Label11", ok, okHover);
-    w.addPictureButton("Image4", "Label12", ok, okHover);
+    PreGameScreen& screen = game.component<PreGameScreen>();
+    Window& w = game.window("Form28");
 
-    w.onButtonClick("Image3", [&game] { confirmName(game); });
-    w.onButtonClick("Image4", [&game] { confirmTarget(game); });
-    w.onButtonClick("Image1", [&game] { startGame(game); });
-    w.onButtonClick("Image2", [&game] { game.dialogs.openDocument(std::string(pictures::kReadme)); });
-    w.onButtonClick("Image5", [&w] { w.close(); });
-    w.onButtonClick("Image6", [&game, &w] {
-        game.window("Form1").show();
+    w["Image3"].onClick = [&screen] { screen.confirmName(); };
+    w["Image4"].onClick = [&screen] { screen.confirmTarget(); };
+    w["Image1"].onClick = [&screen] { screen.startGame(); };
+    w["Image2"].onClick = [&game] { game.dialogs.openDocument(std::string(pictures::kReadme)); };
+    w["Image5"].onClick = [&w] { w.close(); };
+    Window& mainWindow = game.component<MainScreen>().window();
+    w["Image6"].onClick = [&mainWindow, &w] {
+        mainWindow.show();
         w.hide();
-    });
+    };
     const char* variants[] = {"Button2", "Button3", "Button4", "Button9"};
     for (int i = 0; i < 4; ++i) {
-        w[variants[i]].onClick = [&game, i] { chooseVariant(game, i + 1); };
+        w[variants[i]].onClick = [&screen, i] { screen.chooseVariant(i + 1); };
     }
     w.onClose = [&game] { game.endProgram(); };
 

@@ -1,22 +1,20 @@
 #include "core/Windows.h"
 
-#include "casino/CasinoScreens.h"
-#include "companies/CompanyScreens.h"
+#include "casino/Casino.h"
+#include "companies/Companies.h"
 #include "core/Game.h"
 #include "core/InfoScreens.h"
-#include "core/Layouts.h"
 #include "core/MainScreen.h"
 #include "core/Pictures.h"
 #include "core/PreGameScreen.h"
 #include "engine/Layout.h"
-#include "hacking/HackingScreens.h"
-#include "hardware/HardwareScreens.h"
-#include "internet/InternetScreens.h"
-#include "learning/LearningScreens.h"
-#include "projects/ProjectScreens.h"
-#include "software/SoftwareScreens.h"
-#include "work/Entertainment.h"
-#include "work/WorkScreens.h"
+#include "hacking/Hacking.h"
+#include "hardware/Hardware.h"
+#include "internet/Internet.h"
+#include "learning/Learning.h"
+#include "projects/Projects.h"
+#include "software/Software.h"
+#include "work/Work.h"
 
 namespace zorb {
 
@@ -28,52 +26,63 @@ constexpr ElementSpec kSplashElements[] = {
 
 constexpr WindowSpec kSplash{.name = "Form33", .caption = "", .rect = {320, 207, 342, 294}, .border = Border::None};
 
+// The game's creation order: it decides which of two timers due at the same moment fires first. The first
+// window is the program's main window: closing it ends the program.
+constexpr const ScreenDecl* kCreationOrder[] = {
+    &kPreGameScreen,                  // Form28
+    &kMainScreen,                     // Form1
+    &hardware::kShopScreen,           // Form2
+    &kThanksScreen,                   // Form3
+    &work::kEntertainmentScreen,      // Form4
+    &kAboutScreen,                    // Form5
+    &software::kInstallScreen,        // Form6
+    &work::kJobsScreen,               // Form7
+    &learning::kTrainingScreen,       // Form8
+    &internet::kInternetScreen,       // Form10
+    &projects::kDevelopmentScreen,    // Form15
+    &hacking::kTargetsScreen,         // Form19
+    &hacking::kAttackScreen,          // Form21
+    &kHintScreen,                     // Form22
+    &kWhatsNewScreen,                 // Form23
+    &companies::kFoundingScreen,      // Form24
+    &companies::kHiringScreen,        // Form25
+    &companies::kStatisticsScreen,    // Form26
+    &internet::kSiteScreen,           // Form27
+    &work::kLevelScreen,              // Form29
+    &companies::kProductsScreen,      // Form31
+    &casino::kCasinoScreen,           // Form30
+    &learning::kEducationScreen,      // Form34
+    &companies::kImprovementsScreen,  // Form35
+};
+
 }  // namespace
 
-const WindowSpec& splashWindow() {
-    return kSplash;
+std::span<const ScreenDecl* const> creationOrder() {
+    return kCreationOrder;
 }
 
-std::span<const ElementSpec> splashElements() {
-    return kSplashElements;
-}
-
-void createAllWindows(Game& game, const std::function<void()>& onSplash) {
-    Window& splash = game.screens.addWindow(splashWindow(), splashElements());
+void createAllWindows(Game& game, const std::function<void(Window&)>& onSplash) {
+    Window& splash = game.screens.addWindow(kSplash, kSplashElements);
     splash["Image1"].loadPicture(std::string(pictures::kSplash), PictureBase::CurrentFolder);
     splash.show();
     if (onSplash) {
-        onSplash();
+        onSplash(splash);
     }
 
-    // The game's creation order: it decides which of two timers due at the same moment fires first.
-    createPreGameScreen(game);       // Form28, the main window
-    createMainScreen(game);          // Form1
-    createShopScreen(game);          // Form2
-    createThanksScreen(game);        // Form3
-    createEntertainmentScreen(game); // Form4
-    createAboutScreen(game);         // Form5
-    createInstallScreen(game);       // Form6
-    createJobsScreen(game);          // Form7
-    createTrainingScreen(game);      // Form8
-    createInternetScreen(game);      // Form10
-    createDevelopmentScreen(game);   // Form15
-    createHackingScreen(game);       // Form19
-    createHackProcessScreen(game);   // Form21
-    createHintWindow(game);          // Form22
-    createWhatsNewScreen(game);      // Form23
-    createFoundingScreen(game);      // Form24
-    createHiringScreen(game);        // Form25
-    createStatisticsScreen(game);    // Form26
-    createSiteScreen(game);          // Form27
-    createLevelScreen(game);         // Form29
-    createCompanyDevelopmentScreen(game);  // Form31
-    createCasinoScreen(game);        // Form30
-    createEducationScreen(game);     // Form34
-    createImprovementsScreen(game);  // Form35
+    // Every window is made from its table first, so that a creation step can resolve the elements of any
+    // window, also of one made after its own; then the creation steps run in the same order.
+    for (const ScreenDecl* screen : kCreationOrder) {
+        game.screens.addWindow(*screen->window, screen->elements);
+    }
+    game.setWindows(splash, game.window(kCreationOrder[0]->window->name));
+    for (const ScreenDecl* screen : kCreationOrder) {
+        if (screen->create != nullptr) {
+            screen->create(game);
+        }
+    }
 
     splash.hide();
-    game.window("Form28").show();
+    game.mainWindow().show();
 }
 
 }  // namespace zorb

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <span>
+
 #include "engine/Screen.h"
 
 // Builders for the element tables that declare each window.
@@ -38,6 +42,34 @@ constexpr ElementSpec caption(std::string_view name, std::string_view text, Rect
             .look = {.align = Align::Center}};
 }
 
+// A picture button: the picture and the caption label on top of it, declared together. Either answers a click
+// and the pointer as the picture does.
+struct PictureButtonSpec {
+    ElementSpec picture;
+    ElementSpec caption;
+
+    constexpr PictureButtonSpec hidden() const { return {picture.hidden(), caption.hidden()}; }
+    constexpr PictureButtonSpec disabled() const { return {picture.disabled(), caption.disabled()}; }
+    constexpr PictureButtonSpec in(std::string_view panel) const { return {picture.in(panel), caption.in(panel)}; }
+    // A caption label of its own making instead of the one centred on the picture; its name stays.
+    constexpr PictureButtonSpec withCaption(ElementSpec label) const {
+        label.name = caption.name;
+        return {picture, label};
+    }
+    constexpr PictureButtonSpec withHint(std::string_view text) const {
+        return {picture.withHint(text), caption.withHint(text)};
+    }
+    constexpr PictureButtonSpec withFont(Font f) const { return {picture, caption.withFont(f)}; }
+};
+
+constexpr PictureButtonSpec pictureButton(std::string_view image, std::string_view label, std::string_view text,
+                                          Rect rect, const ButtonPictures& pictures) {
+    ElementSpec picture{.name = image, .kind = ElementKind::Image, .rect = rect, .look = {.stretch = true}};
+    picture.button = &pictures;
+    picture.captionLabel = label;
+    return {picture, caption(label, text, rect)};
+}
+
 constexpr ElementSpec button(std::string_view name, std::string_view text, Rect rect) {
     return {.name = name, .kind = ElementKind::Button, .text = text, .rect = rect};
 }
@@ -66,6 +98,60 @@ constexpr ElementSpec timer(std::string_view name, int milliseconds) {
 // A menu item; `parent` is the item whose submenu holds it, empty for the menu bar.
 constexpr ElementSpec menuItem(std::string_view name, std::string_view text, std::string_view parent = {}) {
     return {.name = name, .kind = ElementKind::MenuItem, .text = text, .parent = parent};
+}
+
+// A window's element table from rows of elements, picture buttons and arrays of either, in this order.
+namespace detail {
+
+template <class Row>
+struct RowSize;
+template <>
+struct RowSize<ElementSpec> {
+    static constexpr std::size_t value = 1;
+};
+template <>
+struct RowSize<PictureButtonSpec> {
+    static constexpr std::size_t value = 2;
+};
+template <class Row, std::size_t N>
+struct RowSize<std::array<Row, N>> {
+    static constexpr std::size_t value = N * RowSize<Row>::value;
+};
+template <class Row, std::size_t N>
+struct RowSize<Row[N]> {
+    static constexpr std::size_t value = N * RowSize<Row>::value;
+};
+
+template <std::size_t Size>
+constexpr void append(std::array<ElementSpec, Size>& all, std::size_t& n, const ElementSpec& row) {
+    all[n++] = row;
+}
+template <std::size_t Size>
+constexpr void append(std::array<ElementSpec, Size>& all, std::size_t& n, const PictureButtonSpec& row) {
+    all[n++] = row.picture;
+    all[n++] = row.caption;
+}
+template <std::size_t Size, class Row, std::size_t N>
+constexpr void append(std::array<ElementSpec, Size>& all, std::size_t& n, const std::array<Row, N>& rows) {
+    for (const Row& row : rows) {
+        append(all, n, row);
+    }
+}
+template <std::size_t Size, class Row, std::size_t N>
+constexpr void append(std::array<ElementSpec, Size>& all, std::size_t& n, const Row (&rows)[N]) {
+    for (const Row& row : rows) {
+        append(all, n, row);
+    }
+}
+
+}  // namespace detail
+
+template <class... Rows>
+constexpr auto elements(const Rows&... rows) {
+    std::array<ElementSpec, (detail::RowSize<std::remove_cvref_t<Rows>>::value + ... + 0)> all{};
+    std::size_t n = 0;
+    (detail::append(all, n, rows), ...);
+    return all;
 }
 
 }  // namespace zorb::layout

@@ -173,6 +173,22 @@ Window::Window(Screens& screens, const WindowSpec& spec, std::span<const Element
         }
         elements_.push_back(std::move(made));
     }
+    for (const auto& element : elements_) {
+        const ElementSpec& spec = element->spec();
+        if (spec.button == nullptr) {
+            continue;
+        }
+        Element* label = nullptr;
+        if (!spec.captionLabel.empty()) {
+            label = find(spec.captionLabel);
+            if (label == nullptr) {
+                throw std::logic_error(name_ + ": the caption " + std::string(spec.captionLabel) + " of " +
+                                       element->name() + " is missing");
+            }
+        }
+        pictureButtons_.push_back(
+            {element.get(), label, std::string(spec.button->normal), std::string(spec.button->hover)});
+    }
     std::stable_sort(timers_.begin(), timers_.end(),
                      [](const Element* x, const Element* y) { return x->number() < y->number(); });
 }
@@ -223,20 +239,6 @@ Element& Window::operator[](std::string_view name) const {
     return *element;
 }
 
-void Window::addPictureButton(std::string_view image, std::string_view label, std::string normal,
-                              std::string hover) {
-    pictureButtons_.push_back(
-        {&(*this)[image], label.empty() ? nullptr : &(*this)[label], std::move(normal), std::move(hover)});
-}
-
-void Window::onButtonClick(std::string_view image, const std::function<void()>& handler) {
-    Element& picture = (*this)[image];
-    picture.onClick = handler;
-    if (const PictureButton* button = pictureButtonOf(picture); button != nullptr && button->label != nullptr) {
-        button->label->onClick = handler;
-    }
-}
-
 const PictureButton* Window::pictureButtonOf(const Element& element) const {
     for (const PictureButton& button : pictureButtons_) {
         if (button.image == &element || button.label == &element) {
@@ -249,6 +251,28 @@ const PictureButton* Window::pictureButtonOf(const Element& element) const {
 void Window::restorePictures() {
     for (const PictureButton& button : pictureButtons_) {
         button.image->loadPicture(button.normal);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// ElementGroup
+
+ElementGroup::ElementGroup(const Window& window, std::initializer_list<std::string_view> names) {
+    elements_.reserve(names.size());
+    for (std::string_view name : names) {
+        elements_.push_back(&window[name]);
+    }
+}
+
+void ElementGroup::setVisible(bool visible) const {
+    for (Element* element : elements_) {
+        element->setVisible(visible);
+    }
+}
+
+void ElementGroup::setEnabled(bool enabled) const {
+    for (Element* element : elements_) {
+        element->setEnabled(enabled);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -41,6 +42,12 @@ struct Font {
 
 enum class Align { Left, Center, Right };
 
+// The two pictures of a picture button: the one it shows, and the one it shows while the pointer is over it.
+struct ButtonPictures {
+    std::string_view normal;
+    std::string_view hover;
+};
+
 // How an element is drawn; the rules never read it.
 struct Look {
     Align align = Align::Left;
@@ -52,7 +59,7 @@ struct Look {
     bool frame = false;         // a panel with a raised border
     bool readOnly = false;
     bool password = false;
-    std::string_view embedded{};  // a picture built into the program, shown while no file is loaded
+    std::string_view embedded{};  // the name of a picture built into the program, shown while no file is loaded
 };
 
 // One element as a window declares it: its initial state.
@@ -69,6 +76,10 @@ struct ElementSpec {
     Look look{};
     int interval = 0;           // timers, in milliseconds
     std::string_view items{};   // rows of a list, separated by '|'
+    // A picture button: its pictures, and the label that carries its caption (a click or the pointer on the
+    // caption acts as on the picture).
+    const ButtonPictures* button = nullptr;
+    std::string_view captionLabel{};
 
     // Modifiers for readable layout tables.
     constexpr ElementSpec hidden() const { auto e = *this; e.visible = false; return e; }
@@ -192,11 +203,11 @@ private:
     std::int64_t due_ = 0;  // game time of the next tick while the timer runs
 };
 
-// A picture with a caption label on top: a click on either does the same, and the picture changes while
-// the pointer is over either of them.
+// A picture with a caption label on top, as its table row declares it: a click on either does the same, and
+// the picture changes while the pointer is over either of them.
 struct PictureButton {
     Element* image;
-    Element* label;  // may be null
+    Element* label;  // null for a picture button without a caption
     std::string normal;
     std::string hover;
 };
@@ -230,10 +241,6 @@ public:
     const std::vector<std::unique_ptr<Element>>& elements() const { return elements_; }
     const std::vector<Element*>& timers() const { return timers_; }
 
-    // Declares a picture button made of `image` and its caption `label` (may be empty).
-    void addPictureButton(std::string_view image, std::string_view label, std::string normal, std::string hover);
-    // Attaches the same click handler to a picture button's picture and caption.
-    void onButtonClick(std::string_view image, const std::function<void()>& handler);
     const PictureButton* pictureButtonOf(const Element& element) const;
     const std::vector<PictureButton>& pictureButtons() const { return pictureButtons_; }
     // Puts the normal picture back into every picture button.
@@ -258,6 +265,27 @@ private:
     std::unordered_map<std::string_view, Element*> byName_;
     std::vector<Element*> timers_;
     std::vector<PictureButton> pictureButtons_;
+};
+
+// Elements of one window, named once when a screen is created and switched together.
+class ElementGroup {
+public:
+    ElementGroup() = default;
+    ElementGroup(const Window& window, std::initializer_list<std::string_view> names);
+    void add(Element& element) { elements_.push_back(&element); }
+
+    void setVisible(bool visible) const;
+    void show() const { setVisible(true); }
+    void hide() const { setVisible(false); }
+    void setEnabled(bool enabled) const;
+    void enable() const { setEnabled(true); }
+    void disable() const { setEnabled(false); }
+
+    std::vector<Element*>::const_iterator begin() const { return elements_.begin(); }
+    std::vector<Element*>::const_iterator end() const { return elements_.end(); }
+
+private:
+    std::vector<Element*> elements_;
 };
 
 // All windows of the program, in creation order, with the game clock their timers run on.

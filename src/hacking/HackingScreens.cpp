@@ -1,9 +1,7 @@
-#include "hacking/HackingScreens.h"
-
-#include "core/Game.h"
 #include "engine/Layout.h"
+#include "hacking/Hacking.h"
 
-namespace zorb {
+namespace zorb::hacking {
 
 using namespace layout;
 
@@ -34,12 +32,7 @@ constexpr WindowSpec kProcess{.name = "Form21",
 
 }  // namespace
 
-void createHackingScreen(Game& game) {
-    game.screens.addWindow(kHacking, kHackingElements);
-}
+constinit const ScreenDecl kTargetsScreen{&kHacking, kHackingElements};
+constinit const ScreenDecl kAttackScreen{&kProcess, kProcessElements};
 
-void createHackProcessScreen(Game& game) {
-    game.screens.addWindow(kProcess, kProcessElements);
-}
-
-}  // namespace zorb
+}  // namespace zorb::hacking

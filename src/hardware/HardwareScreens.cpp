@@ -1,9 +1,9 @@
-#include "hardware/HardwareScreens.h"
-
 #include "core/Game.h"
+#include "core/Text.h"
 #include "engine/Layout.h"
+#include "hardware/Hardware.h"
 
-namespace zorb {
+namespace zorb::hardware {
 
 using namespace layout;
 
@@ -19,10 +19,42 @@ constexpr WindowSpec kShop{.name = "Form2",
                            .background = kSkyBlue,
                            .ready = false};
 
-}  // namespace
+// The shop as its rules use it.
+class Shop {
+public:
+    explicit Shop(Game& game) : game_(game), money_(game.window("Form2")["Label43"]) {}
 
-void createShopScreen(Game& game) {
-    game.screens.addWindow(kShop, kShopElements);
+    void showMoney() const { money_.setText("Деньги: " + str(game_.state.d)); }
+
+private:
+    Game& game_;
+    Element& money_;  // Label43
+};
+
+void createShop(Game& game) {
+    game.component<Shop>();
 }
 
-}  // namespace zorb
+}  // namespace
+
+constinit const ScreenDecl kShopScreen{&kShop, kShopElements, createShop};
+
+void beforeShopOpens(Game& game) {
+    game.component<Shop>().showMoney();
+}
+
+bool computerComplete(const GameState& s) {
+    for (const std::string* part : {&s.proces, &s.mater, &s.vinzester, &s.videokarta, &s.operativ, &s.monitors,
+                                    &s.cdpriv, &s.mouse, &s.klava}) {
+        if (part->empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool computerHasModem(const GameState& s) {
+    return computerComplete(s) && !s.modem.empty();
+}
+
+}  // namespace zorb::hardware

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace zorb {
+namespace zorb::learning {
 
 // The offers of the education screen, in screen order: six higher educations, five courses and the gym.
 struct EducationOffer {
@@ -33,4 +33,4 @@ inline constexpr std::array<EducationOffer, 12> kEducationOffers{{
 // Offers 1 to 11 count their days down in `koldnei`.
 inline constexpr int kCountedOffers = 11;
 
-}  // namespace zorb
+}  // namespace zorb::learning

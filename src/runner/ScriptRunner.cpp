@@ -10,6 +10,7 @@
 
 #include "core/Game.h"
 #include "engine/Numbers.h"
+#include "engine/RecordingDialogs.h"
 
 namespace zorb {
 
@@ -21,16 +22,7 @@ struct ScriptError : std::runtime_error {
 };
 
 std::string escapeBreaks(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c != '\r') {
-            out += c;
-        }
-    }
-    return out;
+    return RecordingDialogs::oneLine(text);
 }
 
 std::string unescapeBreaks(const std::string& text) {
@@ -126,53 +118,6 @@ public:
 private:
     std::ostream& out_;
     std::vector<std::string> lines_;
-};
-
-class RecordingDialogs : public Dialogs {
-public:
-    explicit RecordingDialogs(Transcript& transcript) : transcript_(transcript) {}
-
-    void message(const std::string& text) override {
-        transcript_.write("message: " + escapeBreaks(text));
-        messages.push_back(escapeBreaks(text));
-    }
-
-    std::optional<std::string> input(const std::string& title, const std::string& prompt,
-                                     const std::string& preset) override {
-        std::string asked = escapeBreaks(title) + " | " + escapeBreaks(prompt) + " | " + escapeBreaks(preset);
-        if (answers.empty()) {
-            throw ScriptError("input box \"" + escapeBreaks(title) + "\" \"" + escapeBreaks(prompt) +
-                              "\" asked with no answer queued");
-        }
-        Queued answer = answers.front();
-        answers.pop_front();
-        transcript_.write("input: " + asked + " -> " + (answer.value ? *answer.value : "(cancel)"));
-        inputs.push_back(asked);
-        return answer.value;
-    }
-
-    std::optional<std::string> openFileName() override { return fileName("open-dialog", "open"); }
-    std::optional<std::string> saveFileName() override { return fileName("save-dialog", "save"); }
-
-    void openDocument(const std::string& name) override { transcript_.write("open: " + name); }
-
-    std::deque<Queued> answers;
-    std::deque<Queued> files;
-    std::deque<std::string> messages;  // shown and not yet taken by expect-message
-    std::deque<std::string> inputs;    // asked and not yet taken by expect-input
-
-private:
-    std::optional<std::string> fileName(const char* line, const char* kind) {
-        if (files.empty()) {
-            throw ScriptError(std::string(kind) + " dialog asked with no file queued");
-        }
-        Queued file = files.front();
-        files.pop_front();
-        transcript_.write(std::string(line) + " -> " + (file.value ? *file.value : "(cancel)"));
-        return file.value;
-    }
-
-    Transcript& transcript_;
 };
 
 // The game's generator, except that queued values come first. Virtual time starts at 0, so seeding
@@ -431,7 +376,9 @@ private:
 // One run of one script.
 class Session {
 public:
-    explicit Session(std::ostream& out) : transcript_(out), dialogs_(transcript_), game_(dialogs_, random_) {
+    explicit Session(std::ostream& out) : transcript_(out), game_(dialogs_, random_) {
+        dialogs_.onLine = [this](const std::string& line) { transcript_.write(line); };
+        dialogs_.onUnanswered = [](const std::string& why) { throw ScriptError(why); };
         game_.onEnded = [this] { transcript_.write("ended"); };
         game_.start();
     }
@@ -564,18 +511,18 @@ private:
             }
         } else if (verb == "expect-message") {
             need(1);
-            std::string actual = take(dialogs_.messages);
+            std::string actual = take(dialogs_.messages, messagesTaken_, true);
             if (actual != words[1]) {
                 fail("message " + actual + " (expected " + words[1] + ")");
             }
         } else if (verb == "expect-no-message") {
             need(0);
-            if (!dialogs_.messages.empty()) {
-                fail("message " + dialogs_.messages.front() + " (expected (none))");
+            if (messagesTaken_ < dialogs_.messages.size()) {
+                fail("message " + escapeBreaks(dialogs_.messages[messagesTaken_]) + " (expected (none))");
             }
         } else if (verb == "expect-input") {
             need(1);
-            std::string actual = take(dialogs_.inputs);
+            std::string actual = take(dialogs_.inputs, inputsTaken_, false);
             if (actual != words[1]) {
                 fail("input " + actual + " (expected " + words[1] + ")");
             }
@@ -589,13 +536,13 @@ private:
         }
     }
 
-    static std::string take(std::deque<std::string>& queue) {
-        if (queue.empty()) {
+    // The oldest of the shown messages or asked input boxes not yet taken by an expectation.
+    static std::string take(const std::vector<std::string>& shown, std::size_t& taken, bool escape) {
+        if (taken >= shown.size()) {
             return "(none)";
         }
-        std::string front = queue.front();
-        queue.pop_front();
-        return front;
+        const std::string& oldest = shown[taken++];
+        return escape ? escapeBreaks(oldest) : oldest;
     }
 
     Element& element(const std::string& name) {
@@ -622,15 +569,19 @@ private:
     }
 
     void checkQueuesEmpty() {
-        auto leftover = [this](const std::deque<Queued>& queue, const char* what) {
-            if (!queue.empty()) {
-                line_ = queue.front().line;
-                throw ScriptError(std::string("the queued ") + what + " was never used");
-            }
+        auto leftover = [this](int line, const char* what) {
+            line_ = line;
+            throw ScriptError(std::string("the queued ") + what + " was never used");
         };
-        leftover(dialogs_.answers, "answer");
-        leftover(dialogs_.files, "file");
-        leftover(random_.forced, "random value");
+        if (!dialogs_.answers.empty()) {
+            leftover(dialogs_.answers.front().tag, "answer");
+        }
+        if (!dialogs_.files.empty()) {
+            leftover(dialogs_.files.front().tag, "file");
+        }
+        if (!random_.forced.empty()) {
+            leftover(random_.forced.front().line, "random value");
+        }
     }
 
     Transcript transcript_;
@@ -640,6 +591,8 @@ private:
     int line_ = 0;
     std::string command_;
     bool failed_ = false;
+    std::size_t messagesTaken_ = 0;  // shown messages already taken by expect-message
+    std::size_t inputsTaken_ = 0;    // asked input boxes already taken by expect-input
 };
 
 }  // namespace

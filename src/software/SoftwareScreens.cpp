@@ -1,8 +1,6 @@
-#include "software/SoftwareScreens.h"
+#include "software/Software.h"
 
-#include "core/Game.h"
-
-namespace zorb {
+namespace zorb::software {
 
 namespace {
 
@@ -14,8 +12,6 @@ constexpr WindowSpec kInstall{.name = "Form6",
 
 }  // namespace
 
-void createInstallScreen(Game& game) {
-    game.screens.addWindow(kInstall);
-}
+constinit const ScreenDecl kInstallScreen{&kInstall, {}};
 
-}  // namespace zorb
+}  // namespace zorb::software

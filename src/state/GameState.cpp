@@ -1,33 +1,54 @@
 #include "state/GameState.h"
 
 #include <charconv>
+#include <type_traits>
+#include <utility>
 #include <unordered_map>
 
 namespace zorb {
 
 namespace {
 
+template <class Field>
+struct FieldTraits {
+    using Value = Field;
+    static constexpr int kLast = 0;
+    static Value* at(Field& field, int) { return &field; }
+};
+
+template <class T, int Last>
+struct FieldTraits<GameArray<T, Last>> {
+    using Value = T;
+    static constexpr int kLast = Last;
+    static Value* at(GameArray<T, Last>& field, int index) { return &field[index]; }
+};
+
+// The row of one variable: its name, its type and bounds from its declaration, and where it lives.
+template <auto Member>
+VariableInfo describe(std::string_view name, bool saved) {
+    using Field = std::remove_cvref_t<decltype(std::declval<GameState&>().*Member)>;
+    using Traits = FieldTraits<Field>;
+    if constexpr (std::is_same_v<typename Traits::Value, GameInt>) {
+        return {name, VariableInfo::Type::Int, Traits::kLast, saved,
+                [](GameState& s, int i) { return Traits::at(s.*Member, i); }, nullptr};
+    } else {
+        static_assert(std::is_same_v<typename Traits::Value, std::string>);
+        return {name, VariableInfo::Type::Text, Traits::kLast, saved, nullptr,
+                [](GameState& s, int i) { return Traits::at(s.*Member, i); }};
+    }
+}
+
+#define ZORB_SAVED_Int true
+#define ZORB_SAVED_Text true
+#define ZORB_SAVED_RunInt false
+#define ZORB_SAVED_RunText false
+
 std::vector<VariableInfo> buildTable() {
-#define ZORB_INT_INFO(name, saved) \
-    VariableInfo{#name, VariableInfo::Type::Int, 0, saved, [](GameState& s, int) { return &s.name; }, nullptr},
-#define ZORB_TEXT_INFO(name, saved) \
-    VariableInfo{#name, VariableInfo::Type::Text, 0, saved, nullptr, [](GameState& s, int) { return &s.name; }},
-#define ZORB_INT_ARRAY_INFO(name, last, saved)                                               \
-    VariableInfo{#name, VariableInfo::Type::Int, last, saved,                                \
-                 [](GameState& s, int i) { return &s.name[i]; }, nullptr},
-#define ZORB_TEXT_ARRAY_INFO(name, last, saved)                                              \
-    VariableInfo{#name, VariableInfo::Type::Text, last, saved, nullptr,                      \
-                 [](GameState& s, int i) { return &s.name[i]; }},
-#define ZORB_SAVED_INT(name) ZORB_INT_INFO(name, true)
-#define ZORB_SAVED_TEXT(name) ZORB_TEXT_INFO(name, true)
-#define ZORB_SAVED_INT_ARRAY(name, last) ZORB_INT_ARRAY_INFO(name, last, true)
-#define ZORB_SAVED_TEXT_ARRAY(name, last) ZORB_TEXT_ARRAY_INFO(name, last, true)
-#define ZORB_RUN_INT(name) ZORB_INT_INFO(name, false)
-#define ZORB_RUN_TEXT(name) ZORB_TEXT_INFO(name, false)
-#define ZORB_RUN_INT_ARRAY(name, last) ZORB_INT_ARRAY_INFO(name, last, false)
-#define ZORB_RUN_TEXT_ARRAY(name, last) ZORB_TEXT_ARRAY_INFO(name, last, false)
-    return {ZORB_SAVED_VARIABLES(ZORB_SAVED_INT, ZORB_SAVED_TEXT, ZORB_SAVED_INT_ARRAY, ZORB_SAVED_TEXT_ARRAY)
-                ZORB_UNSAVED_VARIABLES(ZORB_RUN_INT, ZORB_RUN_TEXT, ZORB_RUN_INT_ARRAY, ZORB_RUN_TEXT_ARRAY)};
+#define ZORB_VAR_INFO(kind, name, meaning) describe<&GameState::name>(#name, ZORB_SAVED_##kind),
+#define ZORB_ARRAY_INFO(kind, name, last, meaning) describe<&GameState::name>(#name, ZORB_SAVED_##kind),
+    return {ZORB_GAME_VARIABLES(ZORB_VAR_INFO, ZORB_ARRAY_INFO)};
+#undef ZORB_VAR_INFO
+#undef ZORB_ARRAY_INFO
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ namespace zorb {
 template <typename T, int Last>
 class GameArray {
 public:
+    using value_type = T;
     static constexpr int kLast = Last;
 
     T& operator[](std::int64_t i) { return items_.at(slot(i)); }
@@ -36,18 +37,19 @@ private:
     std::array<T, Last> items_{};
 };
 
+// The type behind each kind of variable (see GameVariables.h).
+#define ZORB_FIELD_Int GameInt
+#define ZORB_FIELD_Text std::string
+#define ZORB_FIELD_RunInt GameInt
+#define ZORB_FIELD_RunText std::string
+
 // The whole game state: one record that every screen reads and writes.
 struct GameState {
-#define ZORB_DECLARE_INT(name) GameInt name;
-#define ZORB_DECLARE_TEXT(name) std::string name;
-#define ZORB_DECLARE_INT_ARRAY(name, last) GameArray<GameInt, last> name;
-#define ZORB_DECLARE_TEXT_ARRAY(name, last) GameArray<std::string, last> name;
-    ZORB_SAVED_VARIABLES(ZORB_DECLARE_INT, ZORB_DECLARE_TEXT, ZORB_DECLARE_INT_ARRAY, ZORB_DECLARE_TEXT_ARRAY)
-    ZORB_UNSAVED_VARIABLES(ZORB_DECLARE_INT, ZORB_DECLARE_TEXT, ZORB_DECLARE_INT_ARRAY, ZORB_DECLARE_TEXT_ARRAY)
-#undef ZORB_DECLARE_INT
-#undef ZORB_DECLARE_TEXT
-#undef ZORB_DECLARE_INT_ARRAY
-#undef ZORB_DECLARE_TEXT_ARRAY
+#define ZORB_DECLARE_VAR(kind, name, meaning) ZORB_FIELD_##kind name;
+#define ZORB_DECLARE_ARRAY(kind, name, last, meaning) GameArray<ZORB_FIELD_##kind, last> name;
+    ZORB_GAME_VARIABLES(ZORB_DECLARE_VAR, ZORB_DECLARE_ARRAY)
+#undef ZORB_DECLARE_VAR
+#undef ZORB_DECLARE_ARRAY
 };
 
 // One variable of the game as the save file and the script runner see it: a name and where it lives.

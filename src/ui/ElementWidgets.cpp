@@ -13,8 +13,6 @@ namespace zorb::ui {
 
 namespace {
 
-const QString kAboutPicture = QStringLiteral(":/embedded/about.png");
-
 // A disabled picture button fades, so a locked activity reads as locked even with real pictures.
 constexpr double kDisabledOpacity = 0.5;
 
@@ -36,8 +34,8 @@ void PictureView::paintEvent(QPaintEvent*) {
     PictureCache& cache = PictureCache::instance();
     const QString path = picturePath(element_, programFolder_);
     QImage picture = path.isEmpty() ? QImage() : cache.picture(path);
-    if (picture.isNull() && element_.spec().look.embedded == "about") {
-        picture = cache.picture(kAboutPicture);
+    if (const std::string_view embedded = element_.spec().look.embedded; picture.isNull() && !embedded.empty()) {
+        picture = cache.picture(QStringLiteral(":/embedded/%1.png").arg(QString::fromUtf8(embedded.data(), embedded.size())));
     }
     const PictureButton* button = element_.window().pictureButtonOf(element_);
     if (picture.isNull() && button == nullptr) {

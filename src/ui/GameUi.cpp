@@ -57,7 +57,7 @@ GameUi::GameUi(Dialogs* dialogs, QString programFolder)
 GameUi::~GameUi() = default;
 
 void GameUi::start() {
-    game_.start([this] { layer_.waitUntilPainted(game_.window("Form33"), kSplashWaitMs); });
+    game_.start([this](Window& splash) { layer_.waitUntilPainted(splash, kSplashWaitMs); });
     clock_.arm();
 }
 

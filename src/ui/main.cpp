@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     zorb::ui::GameUi ui;
     ui.start();
     if (arguments == Arguments::QuitWhenShown) {
-        ui.windows().whenPainted(ui.game().window("Form28"),
+        ui.windows().whenPainted(ui.game().mainWindow(),
                                  [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
     }
     const int code = app.exec();

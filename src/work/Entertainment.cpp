@@ -1,62 +1,80 @@
-#include "work/Entertainment.h"
-
 #include "core/Game.h"
 #include "core/MainScreen.h"
-#include "core/Pictures.h"
 #include "core/Text.h"
 #include "work/EntertainmentTable.h"
-#include "work/WorkLayouts.h"
+#include "work/Work.h"
 
-namespace zorb {
+namespace zorb::work {
+
+void createEntertainmentScreen(Game& game);
 
 namespace {
 
-void enjoy(Game& game, const Leisure& leisure) {
-    GameState& s = game.state;
-    if (s.d < leisure.price) {
-        game.message("Не хватает денег");
-        return;
-    }
-    s.d -= leisure.price;
-    s.l += leisure.mood;
-    if (s.l >= 100) {
-        s.l = 100;
-    }
-}
+// Form4: money spent on leisure buys mood.
+class Entertainment {
+public:
+    explicit Entertainment(Game& game)
+        : game_(game),
+          main_(game.component<MainScreen>()),
+          window_(game.window("Form4")),
+          price_(window_["Label13"]),
+          mood_(window_["Label14"]),
+          prices_(window_["Panel1"]) {}
 
-void showPrice(Window& w, const Leisure& leisure) {
-    w["Label13"].setText("Стоимость: " + str(leisure.price) + "$");
-    w["Label14"].setText("Настроение: +" + str(leisure.mood) + "%");
-    w["Panel1"].show();
-}
+    void attach() {
+        for (const Leisure& leisure : kLeisure) {
+            Element& button = window_[leisure.image];
+            button.onClick = [this, &leisure] { enjoy(leisure); };
+            button.onHover = [this, &leisure] { showPrice(leisure); };
+        }
+        window_["Image2"].onClick = [this] { back(); };
+        window_["Image1"].onHover = [this] { prices_.hide(); };
+        window_.onHover = [this] { prices_.hide(); };
+    }
 
-void back(Game& game, Window& w) {
-    showMood(game);
-    showMoney(game);
-    showExperience(game);
-    returnToMainScreen(game, w);
-}
+private:
+    void enjoy(const Leisure& leisure) const {
+        GameState& s = game_.state;
+        if (s.d < leisure.price) {
+            game_.message("Не хватает денег");
+            return;
+        }
+        s.d -= leisure.price;
+        s.l += leisure.mood;
+        if (s.l >= 100) {
+            s.l = 100;
+        }
+    }
+
+    void showPrice(const Leisure& leisure) const {
+        price_.setText("Стоимость: " + str(leisure.price) + "$");
+        mood_.setText("Настроение: +" + str(leisure.mood) + "%");
+        prices_.show();
+    }
+
+    void back() const {
+        main_.showMood();
+        main_.showMoney();
+        main_.showExperience();
+        main_.returnFrom(window_);
+    }
+
+    Game& game_;
+    MainScreen& main_;
+    Window& window_;
+    Element& price_;   // Label13
+    Element& mood_;    // Label14
+    Element& prices_;  // Panel1
+};
 
 }  // namespace
 
 void createEntertainmentScreen(Game& game) {
-    Window& w = game.screens.addWindow(entertainmentWindow(), entertainmentElements());
-    const std::string normal(pictures::kMainButton), hover(pictures::kMainButtonHover);
-    for (const Leisure& leisure : kLeisure) {
-        w.addPictureButton(leisure.image, leisure.label, normal, hover);
-        w.onButtonClick(leisure.image, [&game, &leisure] { enjoy(game, leisure); });
-        auto price = [&w, &leisure] { showPrice(w, leisure); };
-        w[leisure.image].onHover = price;
-        w[leisure.label].onHover = price;
-    }
-    w.addPictureButton("Image2", "Label2", normal, hover);
-    w.onButtonClick("Image2", [&game, &w] { back(game, w); });
-    w["Image1"].onHover = [&w] { w["Panel1"].hide(); };
-    w.onHover = [&w] { w["Panel1"].hide(); };
-
+    game.component<Entertainment>().attach();
     // Creation step: the decoration comes from the current folder, the buttons from the program's.
+    Window& w = game.window("Form4");
     w["Image1"].loadPicture("pictures/bobslei.gif", PictureBase::CurrentFolder);
     w.restorePictures();
 }
 
-}  // namespace zorb
+}  // namespace zorb::work

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace zorb {
+namespace zorb::work {
 
 // An activity of the entertainment screen: its price in dollars equals its mood gain in percent.
 struct Leisure {
@@ -26,4 +26,4 @@ inline constexpr std::array<Leisure, 10> kLeisure{{
     {"Image12", "Label12", "Отдохнуть на море", 75, 75},
 }};
 
-}  // namespace zorb
+}  // namespace zorb::work

@@ -1,9 +1,8 @@
-#include "work/WorkScreens.h"
-
 #include "core/Game.h"
 #include "engine/Layout.h"
+#include "work/Work.h"
 
-namespace zorb {
+namespace zorb::work {
 
 using namespace layout;
 
@@ -24,16 +23,32 @@ constexpr WindowSpec kLevel{.name = "Form29",
                             .background = kSkyBlue,
                             .ready = false};
 
-}  // namespace
+// The level check goes on after a pause; the slide waits for the screen to be opened again.
+constexpr PausedTimer kLevelPausedTimers[] = {resumed("Timer1"), notResumed("Timer4")};
 
-void createJobsScreen(Game& game) {
-    game.screens.addWindow(kJobs);
-}
+// The level screen as its rules use it.
+class Levels {
+public:
+    explicit Levels(Game& game) : slide_(game.window("Form29")["Timer4"]) {}
+    void startSlide() const { slide_.enable(); }
+
+private:
+    Element& slide_;  // Timer4
+};
 
 void createLevelScreen(Game& game) {
-    Window& w = game.screens.addWindow(kLevel, kLevelElements);
-    w["Timer1"].enable();
+    game.component<Levels>();
+    game.window("Form29")["Timer1"].enable();
     game.state.proverkayrovnia = 1;
 }
 
-}  // namespace zorb
+}  // namespace
+
+constinit const ScreenDecl kJobsScreen{&kJobs, {}};
+constinit const ScreenDecl kLevelScreen{&kLevel, kLevelElements, createLevelScreen, kLevelPausedTimers};
+
+void afterLevelsOpen(Game& game) {
+    game.component<Levels>().startSlide();
+}
+
+}  // namespace zorb::work

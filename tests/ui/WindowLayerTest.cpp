@@ -15,26 +15,12 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "engine/RecordingDialogs.h"
 #include "ui/GameUi.h"
 #include "ui/PictureCache.h"
 
 namespace zorb::ui {
 namespace {
-
-// Answers the game's dialogs without windows and remembers what it was told.
-class RecordingDialogs : public Dialogs {
-public:
-    void message(const std::string& text) override { messages.push_back(text); }
-    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> openFileName() override { return std::nullopt; }
-    std::optional<std::string> saveFileName() override { return std::nullopt; }
-    void openDocument(const std::string& name) override { documents.push_back(name); }
-
-    std::vector<std::string> messages;
-    std::vector<std::string> documents;
-};
 
 // Types as the keyboard does, letter by letter (QTest's own typing knows only Latin letters).
 void typeInto(QWidget* field, const QString& text) {

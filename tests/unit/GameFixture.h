@@ -1,39 +1,20 @@
 #pragma once
 
-// A whole game run without windows: a dialog stub that records what the game says, the game's own
-// random generator, and shortcuts for the player's usual moves.
+// A whole game run without windows: dialogs that record what the game says (input boxes and file dialogs
+// are cancelled unless answers are queued), the game's own random generator, and shortcuts for the player's
+// usual moves.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <deque>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Game.h"
 #include "engine/Platform.h"
+#include "engine/RecordingDialogs.h"
 
 namespace zorb::testing {
-
-class RecordingDialogs : public Dialogs {
-public:
-    std::vector<std::string> messages;
-    std::deque<std::optional<std::string>> answers;  // for input boxes, in order
-
-    void message(const std::string& text) override { messages.push_back(text); }
-    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
-        if (answers.empty()) {
-            return std::nullopt;
-        }
-        auto answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::optional<std::string> openFileName() override { return std::nullopt; }
-    std::optional<std::string> saveFileName() override { return std::nullopt; }
-    void openDocument(const std::string&) override {}
-};
 
 // The main button pictures as the game names them.
 inline constexpr const char* kNormal = "Pictures/Buttons/mainbutton9.gif";

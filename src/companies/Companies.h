@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/Subsystem.h"
+
+namespace zorb {
+class Element;
+class Game;
+}
+
+// The player's companies: founding, workers, results, products and improvements.
+namespace zorb::companies {
+
+extern const ScreenDecl kFoundingScreen;      // Form24
+extern const ScreenDecl kHiringScreen;        // Form25
+extern const ScreenDecl kStatisticsScreen;    // Form26
+extern const ScreenDecl kProductsScreen;      // Form31
+extern const ScreenDecl kImprovementsScreen;  // Form35
+
+// The main screen's "Статистика компаний" button: the company list is made anew and the workers counted.
+void beforeStatisticsOpens(Game& game);
+
+// At least one company has been founded, by the count of foundings.
+inline bool anyFounded(const GameState& s) {
+    return s.kolizfirm >= 1;
+}
+
+// Whether the player owns a company, as the day tick asks it: the main screen's "Статистика компаний" button
+// is enabled then (the first founding enables it, the pause disables it, and the save file keeps it).
+class Ownership {
+public:
+    explicit Ownership(Game& game);
+    bool ownsCompany() const;
+
+private:
+    Element& statistics_;  // Form1.Image7
+};
+
+}  // namespace zorb::companies
