@@ -1,4 +1,5 @@
 #include "core/Game.h"
+#include "core/Pictures.h"
 #include "engine/Layout.h"
 #include "learning/EducationOffers.h"
 #include "learning/Learning.h"
@@ -20,15 +21,16 @@ constexpr Rect offer(int index) {
 }
 
 // The offers' buttons hold whether the player has enrolled: a disabled button means enrolled.
-constexpr auto kEducationElements = [] {
-    std::array<ElementSpec, 2 * kEducationOffers.size()> elements{};
+constexpr auto kOfferButtons = [] {
+    std::array<PictureButtonSpec, kEducationOffers.size()> buttons{};
     for (std::size_t i = 0; i < kEducationOffers.size(); ++i) {
         const EducationOffer& o = kEducationOffers[i];
-        elements[2 * i] = image(o.image, offer(static_cast<int>(i)));
-        elements[2 * i + 1] = caption(o.label, o.caption, offer(static_cast<int>(i)));
+        buttons[i] = pictureButton(o.image, o.label, o.caption, offer(static_cast<int>(i)), pictures::kMainButton);
     }
-    return elements;
+    return buttons;
 }();
+
+constexpr auto kEducationElements = elements(kOfferButtons);
 
 constexpr WindowSpec kEducation{.name = "Form34",
                                 .caption = "Образование",

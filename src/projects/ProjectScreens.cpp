@@ -1,4 +1,5 @@
 #include "core/Game.h"
+#include "core/Pictures.h"
 #include "core/Text.h"
 #include "engine/Layout.h"
 #include "projects/Projects.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr Rect kStart{480, 372, 169, 65};
 
 // The progress line is shown while a project runs; the day tick advances it.
-constexpr ElementSpec kElements[] = {
+constexpr auto kElements = elements(
     listBox("ListBox1", {16, 32, 150, 120}),
     listBox("ListBox2", {176, 32, 150, 120}),
     listBox("ListBox3", {336, 32, 150, 120}),
@@ -21,9 +22,7 @@ constexpr ElementSpec kElements[] = {
     label("Label8", "", {16, 220, 400, 16}),
     label("Label9", "", {16, 240, 400, 16}),
     label("Label10", "", {16, 260, 400, 16}).hidden(),
-    image("Image2", kStart),
-    caption("Label6", "", kStart),
-};
+    pictureButton("Image2", "Label6", "", kStart, pictures::kMainButton));
 
 constexpr WindowSpec kWindow{
     .name = "Form15", .caption = "Разработка", .rect = {4, 120, 672, 455}, .background = kSkyBlue, .ready = false};

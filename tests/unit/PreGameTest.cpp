@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "GameFixture.h"
 
@@ -176,6 +178,61 @@ TEST_F(PreGameTest, StartAsksForTheTargetBeforeTheName) {
     EXPECT_FALSE(win("Form1").visible());
     EXPECT_FALSE(el("Form1.Timer1").enabled());
 }
+
+// "Начать игру" with a target typed but not confirmed runs the target's "OK" first: the game starts only
+// with a target the player can have meant, and a refused one keeps the entry open with its own message.
+struct UnconfirmedTargetCase {
+    const char* typed;
+    const char* name;
+    std::vector<std::string> messages;
+    bool starts;
+    std::int64_t target;  // ytuyg afterwards (777 before)
+};
+void PrintTo(const UnconfirmedTargetCase& c, std::ostream* os) {
+    *os << (hasCyrillic(c.typed) ? "letters" : c.typed) << (*c.name == '\0' ? " without a name" : "");
+}
+
+class UnconfirmedTargetTest : public GameTest, public ::testing::WithParamInterface<UnconfirmedTargetCase> {};
+
+TEST_P(UnconfirmedTargetTest, StartConfirmsTheTypedTargetFirst) {
+    const UnconfirmedTargetCase& c = GetParam();
+    s.ytuyg = 777;
+    ASSERT_TRUE(game.type(el("Form28.Edit1"), c.name));
+    ASSERT_TRUE(game.click(el("Form28.Button3")));
+    ASSERT_TRUE(game.type(el("Form28.Edit2"), c.typed));
+    ASSERT_TRUE(game.click(el("Form28.Image1")));
+
+    EXPECT_EQ(dialogs.messages, c.messages);
+    EXPECT_EQ(s.ytuyg, c.target);
+    EXPECT_EQ(win("Form1").visible(), c.starts);
+    EXPECT_EQ(win("Form28").visible(), !c.starts);
+    EXPECT_EQ(el("Form1.Timer1").enabled(), c.starts);
+    const bool taken = c.target >= 50000 && c.target <= 100000;
+    EXPECT_EQ(el("Form28.Edit2").visible(), !taken && !c.starts) << "a refused target keeps its entry open";
+
+    // A started game is not won on its first day: the target is the one typed.
+    if (c.starts) {
+        days(1);
+        EXPECT_EQ(s.pobeda, 0);
+        EXPECT_TRUE(dialogs.messages == c.messages);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedTargets, UnconfirmedTargetTest,
+    ::testing::Values(
+        UnconfirmedTargetCase{"75000", "Вася", {}, true, 75000},
+        UnconfirmedTargetCase{"50000", "Вася", {}, true, 50000},
+        UnconfirmedTargetCase{"100000", "Вася", {}, true, 100000},
+        UnconfirmedTargetCase{"49999", "Вася", {kRange}, false, 49999},
+        UnconfirmedTargetCase{"100001", "Вася", {kRange}, false, 100001},
+        UnconfirmedTargetCase{"-75000", "Вася", {kRange}, false, -75000},
+        UnconfirmedTargetCase{"семьдесят", "Вася", {"«семьдесят» - это не целое число"}, false, 777},
+        UnconfirmedTargetCase{"99999999999", "Вася", {"Число «99999999999» слишком велико"}, false, 777},
+        // The name comes after the target: a good target is taken and its entry closed, then the name is
+        // asked for.
+        UnconfirmedTargetCase{"75000", "", {kNoName}, false, 75000},
+        UnconfirmedTargetCase{"abc", "", {"«abc» - это не целое число"}, false, 777}));
 
 TEST_F(PreGameTest, StartWithoutANameComplains) {
     ASSERT_TRUE(game.click(el("Form28.Button4")));
