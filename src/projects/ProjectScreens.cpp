@@ -38,8 +38,6 @@ public:
           unlocked_(window_, {"ListBox1", "ListBox2", "ListBox3", "ListBox4", "Image2", "Label6"}),
           languages_(window_, {"ListBox1", "ListBox2"}) {}
 
-    // A project is under way while its progress line is set visible (whether or not the screen is open);
-    // the save file keeps that line's visibility.
     bool underWay() const { return progress_.visible(); }
 
     void advance() const;
@@ -86,6 +84,10 @@ constinit const ScreenDecl kDevelopmentScreen{&kWindow, kElements, createDevelop
 
 void advanceDevelopment(Game& game) {
     game.component<Development>().advance();
+}
+
+bool projectUnderWay(Game& game) {
+    return game.component<Development>().underWay();
 }
 
 void afterDevelopmentOpens(Game& game) {
