@@ -105,11 +105,11 @@ constexpr ElementSpec kUpperElements[] = {
 };
 
 constexpr auto kActivityButtons = [] {
-    std::array<PictureButtonSpec, kActivities.size()> buttons{};
+    auto buttons = pictureButtons(kActivities, slot, pictures::kMainButton);
     for (std::size_t i = 0; i < kActivities.size(); ++i) {
-        const Activity& a = kActivities[i];
-        auto button = pictureButton(a.image, a.label, a.caption, slot(static_cast<int>(i)), pictures::kMainButton);
-        buttons[i] = a.enabledAtStart ? button : button.disabled();
+        if (!kActivities[i].enabledAtStart) {
+            buttons[i] = buttons[i].disabled();
+        }
     }
     return buttons;
 }();

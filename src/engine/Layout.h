@@ -70,6 +70,18 @@ constexpr PictureButtonSpec pictureButton(std::string_view image, std::string_vi
     return {picture, caption(label, text, rect)};
 }
 
+// A picture button for each row of a game table (rows with `image`, `label` and `caption`), the row at
+// `index` placed at `slot(index)`.
+template <class Row, std::size_t N, class Slot>
+constexpr std::array<PictureButtonSpec, N> pictureButtons(const std::array<Row, N>& rows, Slot slot,
+                                                          const ButtonPictures& pictures) {
+    std::array<PictureButtonSpec, N> buttons{};
+    for (std::size_t i = 0; i < N; ++i) {
+        buttons[i] = pictureButton(rows[i].image, rows[i].label, rows[i].caption, slot(static_cast<int>(i)), pictures);
+    }
+    return buttons;
+}
+
 constexpr ElementSpec button(std::string_view name, std::string_view text, Rect rect) {
     return {.name = name, .kind = ElementKind::Button, .text = text, .rect = rect};
 }

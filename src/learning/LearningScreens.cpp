@@ -21,14 +21,7 @@ constexpr Rect offer(int index) {
 }
 
 // The offers' buttons hold whether the player has enrolled: a disabled button means enrolled.
-constexpr auto kOfferButtons = [] {
-    std::array<PictureButtonSpec, kEducationOffers.size()> buttons{};
-    for (std::size_t i = 0; i < kEducationOffers.size(); ++i) {
-        const EducationOffer& o = kEducationOffers[i];
-        buttons[i] = pictureButton(o.image, o.label, o.caption, offer(static_cast<int>(i)), pictures::kMainButton);
-    }
-    return buttons;
-}();
+constexpr auto kOfferButtons = pictureButtons(kEducationOffers, offer, pictures::kMainButton);
 
 constexpr auto kEducationElements = elements(kOfferButtons);
 

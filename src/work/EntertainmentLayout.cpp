@@ -16,14 +16,7 @@ constexpr Rect slot(int index) {
 }
 constexpr Rect kBack{32, 372, 169, 65};
 
-constexpr auto kLeisureButtons = [] {
-    std::array<PictureButtonSpec, kLeisure.size()> buttons{};
-    for (std::size_t i = 0; i < kLeisure.size(); ++i) {
-        const Leisure& l = kLeisure[i];
-        buttons[i] = pictureButton(l.image, l.label, l.caption, slot(static_cast<int>(i)), pictures::kMainButton);
-    }
-    return buttons;
-}();
+constexpr auto kLeisureButtons = pictureButtons(kLeisure, slot, pictures::kMainButton);
 
 constexpr auto kElements = elements(
     label("Label1", "РАЗВЛЕЧЕНИЯ:", {16, 0, 560, 66}).withFont({.size = 40, .bold = true, .underline = true}),
