@@ -1,5 +1,7 @@
 #include "ui/kinds/ElementView.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -161,24 +163,27 @@ bool onScreen(const Element& element) {
     return true;
 }
 
-// The windows were laid out for a narrower desktop font than ours. A caption that would not fit its
-// element takes the condensed face (or a narrowed one where there is none), then goes smaller, rather
-// than be cut off. Few steps: every font tried costs loading it.
-QFont fitted(const QFont& font, const Element& element) {
-    const QString caption = QString::fromStdString(element.text());
-    const bool wrapped = element.spec().look.wordWrap && element.kind() == ElementKind::Label;
-    // A push button draws its caption inside its bevel.
-    const int width = element.rect().width - (element.kind() == ElementKind::Button ? 8 : 0);
-    const int height = element.rect().height;
-    auto fits = [&](const QFont& candidate) {
-        const QFontMetrics metrics(candidate);
-        if (wrapped) {
-            return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, caption).height() <= height;
-        }
-        return metrics.horizontalAdvance(caption) <= width;
-    };
+namespace {
+
+// The condensed face (or a narrowed one where there is none), then smaller type, until `fits`. Few
+// steps: every font tried costs loading it.
+template <class Fits>
+QFont narrowedUntil(const QFont& font, Fits fits) {
+    QFont narrower = font;
+    narrower.setStretch(QFont::SemiCondensed);
+    for (qreal size = font.pointSizeF(); size > 6 && !fits(narrower);) {
+        size -= 0.5;
+        narrower.setPointSizeF(size);
+    }
+    return narrower;
+}
+
+}  // namespace
+
+// The windows were laid out for a narrower desktop font than ours, so some captions need two lines.
+CaptionFit fitCaption(const QFont& font, const QString& caption, int width, int height) {
     if (caption.isEmpty() || width <= 0) {
-        return font;
+        return {font};
     }
     // Most captions fit with room to spare, which the widths of their letters tell without laying the
     // text out.
@@ -187,16 +192,27 @@ QFont fitted(const QFont& font, const Element& element) {
     for (QChar letter : caption) {
         total += letters.horizontalAdvance(letter);
     }
-    if ((total <= width && letters.height() <= height + 2) || fits(font)) {
-        return font;
+    if ((total <= width && letters.height() <= height + 2) || QFontMetrics(font).horizontalAdvance(caption) <= width) {
+        return {font};
     }
-    QFont narrower = font;
-    narrower.setStretch(QFont::SemiCondensed);
-    for (qreal size = font.pointSizeF(); size > 6 && !fits(narrower);) {
-        size -= 0.5;
-        narrower.setPointSizeF(size);
-    }
-    return narrower;
+    const QStringList words = caption.simplified().split(QLatin1Char(' '));
+    auto wordsFit = [&](const QFont& candidate) {
+        const QFontMetrics metrics(candidate);
+        return std::all_of(words.begin(), words.end(),
+                           [&](const QString& word) { return metrics.horizontalAdvance(word) <= width; });
+    };
+    const QFont chosen = wordsFit(font) ? font : narrowedUntil(font, wordsFit);
+    return {chosen, QFontMetrics(chosen).horizontalAdvance(caption) > width};
+}
+
+QFont narrowed(const QFont& font, const QString& caption, int width, int height, bool wraps) {
+    return narrowedUntil(font, [&](const QFont& candidate) {
+        const QFontMetrics metrics(candidate);
+        if (wraps) {
+            return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, caption).height() <= height;
+        }
+        return metrics.horizontalAdvance(caption) <= width;
+    });
 }
 
 }  // namespace zorb::ui

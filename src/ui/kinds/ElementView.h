@@ -107,8 +107,17 @@ void setFontOf(QWidget* widget, const QFont& font);
 bool usable(const Element& element);
 // The player sees an element while it and every panel around it are visible.
 bool onScreen(const Element& element);
-// A caption's font that lets it fit its element's width (and height, for a wrapping label).
-QFont fitted(const QFont& font, const Element& element);
+// How a caption shows in the width it has.
+struct CaptionFit {
+    QFont font;
+    bool wraps = false;  // on more than one line
+};
+// A caption keeps the font of its group and wraps at word boundaries when one line is too short for it;
+// only a single word wider than the whole width makes the type smaller.
+CaptionFit fitCaption(const QFont& font, const QString& caption, int width, int height);
+// For a caption that has no room for more lines: narrower, then smaller type until it fits `width` on
+// one line, or, when it `wraps` anyway, the lines fit `height`.
+QFont narrowed(const QFont& font, const QString& caption, int width, int height, bool wraps);
 
 // A widget that the player clicks like a button: the click counts when the left button is released over
 // it, and the second press of a double click is not a click of its own, as on the desktop the game was

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "ui/kinds/ElementView.h"
@@ -39,9 +42,55 @@ public:
 
 protected:
     void showText() override { label_->setText(qtext(element_.text())); }
-    void showFont() override { setFontOf(label_, onScreen(element_) ? fitted(groupFont(), element_) : groupFont()); }
+
+    // A caption too long for one line wraps in its own font. When its lines need more height than the
+    // element has, the label grows downward from its top rather than cut the last line off, as long as no
+    // other element shows there; where one does, the caption keeps its place and takes narrower type.
+    void showFont() override {
+        const Rect& r = element_.rect();
+        const QString caption = qtext(element_.text());
+        const bool declaredWrap = element_.spec().look.wordWrap;
+        CaptionFit fit = onScreen(element_) ? fitCaption(groupFont(), caption, r.width, r.height)
+                                            : CaptionFit{groupFont()};
+        int height = r.height;
+        if (fit.wraps) {
+            const int needed = QFontMetrics(fit.font)
+                                   .boundingRect(QRect(0, 0, r.width, 1 << 20), Qt::TextWordWrap | label_->alignment(),
+                                                 caption)
+                                   .height();
+            if (needed <= r.height || roomBelow(needed)) {
+                height = std::max(height, needed);
+            } else {
+                fit = {narrowed(groupFont(), caption, r.width, r.height, declaredWrap), false};
+            }
+        }
+        setFontOf(label_, fit.font);
+        label_->setWordWrap(declaredWrap || fit.wraps);
+        if (label_->height() != height) {
+            label_->setGeometry(r.left, r.top, r.width, height);
+        }
+    }
 
 private:
+    // Whether the label can grow to `height` without running into another element shown below it. It may
+    // grow over one it already stands on: the picture of a picture button under its caption.
+    bool roomBelow(int height) const {
+        auto area = [](const Rect& r) { return QRect(r.left, r.top, r.width, r.height); };
+        const QRect own = area(element_.rect());
+        const QRect grown(own.left(), own.bottom() + 1, own.width(), height - own.height());
+        for (const auto& other : element_.window().elements()) {
+            if (other.get() == &element_ || other->parent() != element_.parent() || !other->visible() ||
+                (other->kind() == ElementKind::Label && other->text().empty())) {
+                continue;  // not beside it, not shown, or an empty caption that shows nothing
+            }
+            const QRect theirs = area(other->rect());
+            if (theirs.intersects(grown) && !theirs.intersects(own)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     Clickable<QLabel>* label_;
 };
 
