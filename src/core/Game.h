@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/Platform.h"
@@ -63,7 +64,8 @@ public:
     // The window's close box; only windows that have one can be closed by the player.
     bool closeByPlayer(Window& window);
 
-    // Shortcuts for the rules: a window, or an element by "Form1.Label4".
+    // A window, or an element by "Form1.Label4": for the creation steps, which resolve what their handlers
+    // use, and for tests.
     Window& window(std::string_view name) const { return screens[name]; }
     Element& element(std::string_view path) const { return screens.element(path); }
 

@@ -1,14 +1,18 @@
 #include "ui/QtDialogs.h"
 
 #include <QAbstractButton>
-#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QUrl>
+#include <QPlainTextEdit>
+#include <QProcess>
+
+#include "ui/DocumentText.h"
 
 namespace zorb::ui {
 
@@ -23,7 +27,14 @@ std::optional<std::string> chosen(const QString& file) {
     return QDir::toNativeSeparators(file).toStdString();
 }
 
+// The game's own window for a document, about the size of a text viewer.
+constexpr int kDocumentWidth = 700;
+constexpr int kDocumentHeight = 500;
+
 }  // namespace
+
+QtDialogs::QtDialogs() = default;
+QtDialogs::~QtDialogs() = default;
 
 void QtDialogs::waiting() const {
     if (beforeWaiting) {
@@ -75,10 +86,50 @@ void QtDialogs::openDocument(const std::string& name) {
         message("Файл " + name + " не найден");
         return;
     }
-    // The system's viewer starts on its own; the game goes on without waiting for it.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
-        message("Не удалось открыть файл " + name);
+    // The desktop's viewer starts on its own and the game goes on without waiting for it. The opener tells
+    // only when it is done whether it found a program for the file; where it did not, the game shows the
+    // file itself. No shell comes between: the path goes to the opener as it is.
+    auto* process = new QProcess(&openers_);
+    process->setProgram(opener);
+    process->setArguments({file});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::errorOccurred, &openers_, [this, process, file](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            process->deleteLater();
+            showDocument(file);
+        }
+    });
+    QObject::connect(process, &QProcess::finished, &openers_,
+                     [this, process, file](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (status != QProcess::NormalExit || code != 0) {
+                             showDocument(file);
+                         }
+                     });
+    process->start();
+}
+
+// A plain read-only window, one for all documents, that the player closes with its close box.
+void QtDialogs::showDocument(const QString& file) {
+    QFile document(file);
+    if (!document.open(QIODevice::ReadOnly)) {
+        message("Не удалось открыть файл " + QFileInfo(file).fileName().toStdString());
+        return;
     }
+    if (!document_) {
+        document_ = std::make_unique<QPlainTextEdit>();
+        document_->setObjectName(QStringLiteral("document"));
+        document_->setReadOnly(true);
+        // The guide lines up its headings with spaces.
+        document_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        document_->resize(kDocumentWidth, kDocumentHeight);
+    }
+    document_->setWindowTitle(kTitle + QStringLiteral(" - ") + QFileInfo(file).fileName());
+    document_->setPlainText(documentText(document.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    document_->show();
+    document_->raise();
+    document_->activateWindow();
 }
 
 }  // namespace zorb::ui

@@ -1,8 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+
+#include <QObject>
+#include <QString>
 
 #include "engine/Platform.h"
+
+class QPlainTextEdit;
 
 namespace zorb::ui {
 
@@ -10,19 +16,32 @@ namespace zorb::ui {
 // on firing while it is open, and a timer may show a dialog of its own over it.
 class QtDialogs : public Dialogs {
 public:
+    QtDialogs();
+    ~QtDialogs() override;
+    QtDialogs(const QtDialogs&) = delete;
+    QtDialogs& operator=(const QtDialogs&) = delete;
+
     void message(const std::string& text) override;
     std::optional<std::string> input(const std::string& title, const std::string& prompt,
                                      const std::string& preset) override;
     std::optional<std::string> openFileName() override;
     std::optional<std::string> saveFileName() override;
+    // Hands the document to the desktop's viewer; where the desktop cannot open it, the game shows it in
+    // a window of its own.
     void openDocument(const std::string& name) override;
 
     // Runs just before a dialog starts waiting: the clock re-arms here, since a timer's own handler may be
     // the one that opened the dialog.
     std::function<void()> beforeWaiting;
+    // The program that opens a document in the desktop's viewer, given the document's path.
+    QString opener = QStringLiteral("xdg-open");
 
 private:
     void waiting() const;
+    void showDocument(const QString& file);
+
+    QObject openers_;  // the running openers, which go with the dialogs
+    std::unique_ptr<QPlainTextEdit> document_;
 };
 
 }  // namespace zorb::ui

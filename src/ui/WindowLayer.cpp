@@ -1,27 +1,18 @@
 #include "ui/WindowLayer.h"
 
-#include <unordered_set>
 #include <vector>
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QEventLoop>
-#include <QFontMetrics>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWidget>
 
 #include "core/Game.h"
-#include "ui/ElementWidgets.h"
 #include "ui/GameClock.h"
+#include "ui/kinds/ElementView.h"
 
 namespace zorb::ui {
 
@@ -74,15 +65,13 @@ private:
 };
 
 struct WindowLayer::View {
-    explicit View(Window& window) : window(window) {}
+    View(Window& window, WindowContext context) : window(window), context(std::move(context)) {}
     Window& window;
+    WindowContext context;
+    // The element views outlive the widgets they made, which go first with their window.
+    std::unordered_map<const Element*, std::unique_ptr<ElementView>> elements;
     std::unique_ptr<GameWindow> top;
     QWidget* client = nullptr;  // the client area: every element is placed on it
-    QMenuBar* menuBar = nullptr;
-    QFont font;                 // the window's font, that elements with their own font start from
-    std::unordered_map<const Element*, QWidget*> widgets;
-    std::unordered_map<const Element*, QAction*> actions;
-    std::unordered_map<const Element*, QMenu*> menus;
 };
 
 // Sees every pointer move of the program once, whichever widget it went to first.
@@ -121,264 +110,6 @@ private:
 
 namespace {
 
-QString text(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-QColor color(int rgb) {
-    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
-bool ownFont(const Font& font) {
-    return font.size > 0 || font.bold || font.italic || font.underline;
-}
-
-QFont withFont(QFont base, const Font& font) {
-    if (font.size > 0) {
-        base.setPointSize(font.size);
-    }
-    base.setBold(font.bold);
-    base.setItalic(font.italic);
-    base.setUnderline(font.underline);
-    return base;
-}
-
-// The player can use an element only while it and every panel around it are enabled.
-bool usable(const Element& element) {
-    for (const Element* e = &element; e != nullptr; e = e->parent()) {
-        if (!e->enabled()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// A one-line caption sits in the middle of its height (the caption of a picture button is a little taller
-// than its text); a text that wraps starts at the top.
-Qt::Alignment alignment(const Look& look) {
-    const Qt::Alignment vertical = look.wordWrap ? Qt::AlignTop : Qt::AlignVCenter;
-    switch (look.align) {
-    case Align::Center:
-        return Qt::AlignHCenter | vertical;
-    case Align::Right:
-        return Qt::AlignRight | vertical;
-    case Align::Left:
-        break;
-    }
-    return Qt::AlignLeft | vertical;
-}
-
-QPalette::ColorRole textRole(ElementKind kind) {
-    switch (kind) {
-    case ElementKind::Button:
-        return QPalette::ButtonText;
-    case ElementKind::Edit:
-    case ElementKind::Memo:
-    case ElementKind::RichEdit:
-    case ElementKind::ListBox:
-    case ElementKind::ComboBox:
-        return QPalette::Text;
-    default:
-        return QPalette::WindowText;
-    }
-}
-
-// Only the colours the game sets are fixed; the rest follow the window, and a disabled label keeps the
-// style's grey text.
-void applyPalette(const Element& element, QWidget* widget, int windowTextColor) {
-    QPalette palette;
-    const int textColor = element.font().color != kDefaultColor ? element.font().color : windowTextColor;
-    if (textColor != kDefaultColor) {
-        for (auto group : {QPalette::Active, QPalette::Inactive}) {
-            palette.setColor(group, textRole(element.kind()), color(textColor));
-        }
-    }
-    if (element.kind() == ElementKind::Panel) {
-        const int background = element.spec().look.background;
-        palette.setColor(QPalette::Window,
-                         background != kDefaultColor ? color(background) : QApplication::palette().color(QPalette::Window));
-        widget->setAutoFillBackground(true);
-    }
-    widget->setPalette(palette);
-}
-
-bool isCaption(ElementKind kind) {
-    return kind == ElementKind::Label || kind == ElementKind::Button;
-}
-
-// The player sees an element while it and every panel around it are visible.
-bool onScreen(const Element& element) {
-    for (const Element* e = &element; e != nullptr; e = e->parent()) {
-        if (!e->visible()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The windows were laid out for a narrower desktop font than ours. A caption that would not fit its
-// element takes the condensed face (or a narrowed one where there is none), then goes smaller, rather
-// than be cut off. Few steps: every font tried costs loading it.
-QFont fitted(const QFont& font, const Element& element) {
-    const QString caption = QString::fromStdString(element.text());
-    const bool wrapped = element.spec().look.wordWrap && element.kind() == ElementKind::Label;
-    // A push button draws its caption inside its bevel.
-    const int width = element.rect().width - (element.kind() == ElementKind::Button ? 8 : 0);
-    const int height = element.rect().height;
-    auto fits = [&](const QFont& candidate) {
-        const QFontMetrics metrics(candidate);
-        if (wrapped) {
-            return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, caption).height() <= height;
-        }
-        return metrics.horizontalAdvance(caption) <= width;
-    };
-    if (caption.isEmpty() || width <= 0) {
-        return font;
-    }
-    // Most captions fit with room to spare, which the widths of their letters tell without laying the
-    // text out.
-    const QFontMetricsF letters(font);
-    qreal total = 0;
-    for (QChar letter : caption) {
-        total += letters.horizontalAdvance(letter);
-    }
-    if ((total <= width && letters.height() <= height + 2) || fits(font)) {
-        return font;
-    }
-    QFont narrower = font;
-    narrower.setStretch(QFont::SemiCondensed);
-    for (qreal size = font.pointSizeF(); size > 6 && !fits(narrower);) {
-        size -= 0.5;
-        narrower.setPointSizeF(size);
-    }
-    return narrower;
-}
-
-// Captions are fitted when they come on screen: hidden ones would load fonts nobody sees.
-void applyFont(const Element& element, QWidget* widget, const QFont& windowFont) {
-    QFont font = ownFont(element.font()) ? withFont(windowFont, element.font()) : windowFont;
-    if (isCaption(element.kind()) && onScreen(element)) {
-        font = fitted(font, element);
-    }
-    if (widget->font() != font) {
-        widget->setFont(font);
-    }
-}
-
-// A disabled memo still shows its text in full colour; it only stops taking the focus and the keyboard.
-void applyMemoAccess(const Element& element, QPlainTextEdit* memo) {
-    const bool enabled = usable(element);
-    const bool readOnly = !enabled || element.spec().look.readOnly;
-    memo->setReadOnly(readOnly);
-    memo->setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
-    // A text to read shows no caret.
-    memo->setTextInteractionFlags(!enabled  ? Qt::NoTextInteraction
-                                  : readOnly ? Qt::TextSelectableByMouse
-                                             : Qt::TextEditorInteraction);
-    if (!enabled) {
-        memo->clearFocus();
-    }
-}
-
-void applyEnabled(const Element& element, QWidget* widget) {
-    if (element.kind() == ElementKind::Memo || element.kind() == ElementKind::RichEdit) {
-        applyMemoAccess(element, static_cast<QPlainTextEdit*>(widget));
-    } else {
-        widget->setEnabled(element.enabled());
-    }
-}
-
-void applyGeometry(const Element& element, QWidget* widget) {
-    const Rect& r = element.rect();
-    widget->setGeometry(r.left, r.top, r.width, r.height);
-}
-
-void applyItemIndex(const Element& element, QWidget* widget) {
-    if (element.kind() == ElementKind::ListBox) {
-        auto* list = static_cast<QListWidget*>(widget);
-        QSignalBlocker quiet(list);
-        list->setCurrentRow(element.itemIndex());
-        if (element.itemIndex() < 0) {
-            list->clearSelection();
-        }
-    } else if (element.kind() == ElementKind::ComboBox) {
-        auto* combo = static_cast<QComboBox*>(widget);
-        QSignalBlocker quiet(combo);
-        combo->setCurrentIndex(element.itemIndex());
-    }
-}
-
-void applyText(const Element& element, QWidget* widget) {
-    const QString value = text(element.text());
-    switch (element.kind()) {
-    case ElementKind::Label:
-        static_cast<QLabel*>(widget)->setText(value);
-        break;
-    case ElementKind::Button:
-        static_cast<QPushButton*>(widget)->setText(value);
-        break;
-    case ElementKind::Panel:
-        widget->update();
-        break;
-    case ElementKind::Edit: {
-        // Only a real change goes in: setting the same text again would move the player's cursor.
-        auto* edit = static_cast<QLineEdit*>(widget);
-        if (edit->text() != value) {
-            edit->setText(value);
-        }
-        break;
-    }
-    case ElementKind::Memo:
-    case ElementKind::RichEdit: {
-        auto* memo = static_cast<QPlainTextEdit*>(widget);
-        if (memo->toPlainText() != value) {
-            QSignalBlocker quiet(memo);
-            memo->setPlainText(value);
-        }
-        break;
-    }
-    case ElementKind::ComboBox: {
-        auto* combo = static_cast<QComboBox*>(widget);
-        QSignalBlocker quiet(combo);
-        if (combo->isEditable()) {
-            if (combo->currentText() != value) {
-                combo->setEditText(value);
-            }
-        } else if (int row = combo->findText(value); row >= 0) {
-            combo->setCurrentIndex(row);
-        }
-        break;
-    }
-    default:
-        break;
-    }
-}
-
-void applyItems(const Element& element, QWidget* widget) {
-    QStringList rows;
-    rows.reserve(static_cast<qsizetype>(element.items().size()));
-    for (const std::string& row : element.items()) {
-        rows.append(text(row));
-    }
-    if (element.kind() == ElementKind::ListBox) {
-        auto* list = static_cast<QListWidget*>(widget);
-        QSignalBlocker quiet(list);
-        list->clear();
-        list->addItems(rows);
-    } else if (element.kind() == ElementKind::ComboBox) {
-        auto* combo = static_cast<QComboBox*>(widget);
-        QSignalBlocker quiet(combo);
-        combo->clear();
-        combo->addItems(rows);
-    } else {
-        return;
-    }
-    applyItemIndex(element, widget);
-    if (element.kind() == ElementKind::ComboBox) {
-        applyText(element, widget);
-    }
-}
-
 Qt::WindowFlags flagsFor(Border border) {
     switch (border) {
     case Border::Single:
@@ -393,6 +124,33 @@ Qt::WindowFlags flagsFor(Border border) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// The kinds of element
+
+// Each kind is drawn by a view made in its own file under kinds/: a new kind adds its maker here and its
+// case below (the compiler points at the switch while a kind of the screen model has no case).
+MakeView makeLabelView, makeImageView, makeButtonView, makeEditView, makeMemoView, makeListBoxView,
+    makeComboBoxView, makePanelView, makeMenuItemView;
+
+// The maker of an element's view; null for an element with nothing to see.
+static MakeView* viewMaker(ElementKind kind) {
+    switch (kind) {
+    case ElementKind::Label: return makeLabelView;
+    case ElementKind::Image: return makeImageView;
+    case ElementKind::Button: return makeButtonView;
+    case ElementKind::Edit: return makeEditView;
+    case ElementKind::Memo: return makeMemoView;
+    case ElementKind::RichEdit: return makeMemoView;  // plain text for now
+    case ElementKind::ListBox: return makeListBoxView;
+    case ElementKind::ComboBox: return makeComboBoxView;
+    case ElementKind::Panel: return makePanelView;
+    case ElementKind::MenuItem: return makeMenuItemView;
+    case ElementKind::Timer: return nullptr;          // runs on the clock
+    case ElementKind::PopupMenuItem: return nullptr;  // no element opens a popup menu yet
+    }
+    return nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------------------
 
@@ -425,22 +183,23 @@ QWidget* WindowLayer::windowWidget(const Window& window) const {
     return view == nullptr ? nullptr : view->top.get();
 }
 
-QWidget* WindowLayer::widget(const Element& element) const {
+ElementView* WindowLayer::viewOf(const Element& element) const {
     View* view = viewOf(element.window());
     if (view == nullptr) {
         return nullptr;
     }
-    auto found = view->widgets.find(&element);
-    return found == view->widgets.end() ? nullptr : found->second;
+    auto found = view->elements.find(&element);
+    return found == view->elements.end() ? nullptr : found->second.get();
+}
+
+QWidget* WindowLayer::widget(const Element& element) const {
+    ElementView* view = viewOf(element);
+    return view == nullptr ? nullptr : view->widget();
 }
 
 QAction* WindowLayer::action(const Element& element) const {
-    View* view = viewOf(element.window());
-    if (view == nullptr) {
-        return nullptr;
-    }
-    auto found = view->actions.find(&element);
-    return found == view->actions.end() ? nullptr : found->second;
+    ElementView* view = viewOf(element);
+    return view == nullptr ? nullptr : view->action();
 }
 
 void WindowLayer::play(const std::function<void()>& action) {
@@ -459,16 +218,24 @@ void WindowLayer::play(const std::function<void()>& action) {
 // Building
 
 WindowLayer::View& WindowLayer::build(Window& window) {
-    auto made = std::make_unique<View>(window);
+    const WindowSpec& declared = window.spec();
+    WindowContext context{.game = game_,
+                          .play = [this](const std::function<void()>& action) { play(action); },
+                          .programFolder = programFolder_,
+                          .font = QApplication::font(),
+                          .textColor = declared.font.color};
+    if (ownFont(declared.font)) {
+        context.font = withFont(context.font, declared.font);
+    }
+    auto made = std::make_unique<View>(window, std::move(context));
     View& view = *made;
     views_.emplace(&window, std::move(made));
-    const WindowSpec& declared = window.spec();
 
     view.top = std::make_unique<GameWindow>();
     GameWindow* top = view.top.get();
-    top->setObjectName(text(window.name()));
+    top->setObjectName(qtext(window.name()));
     top->setWindowFlags(flagsFor(declared.border));
-    top->setWindowTitle(text(window.caption()));
+    top->setWindowTitle(qtext(window.caption()));
     top->setMouseTracking(true);
     top->onCloseRequest = [this, &window] {
         if (closing_) {
@@ -497,31 +264,13 @@ WindowLayer::View& WindowLayer::build(Window& window) {
         view.client->setAutoFillBackground(true);
     }
     view.client->setPalette(palette);
-    view.font = QApplication::font();
     if (ownFont(declared.font)) {
-        view.font = withFont(view.font, declared.font);
-        view.client->setFont(view.font);
+        view.client->setFont(view.context.font);
     }
     layout->addWidget(view.client);
 
-    std::unordered_set<const Element*> submenus;
     for (const auto& element : window.elements()) {
-        if (element->kind() == ElementKind::MenuItem && element->parent() != nullptr) {
-            submenus.insert(element->parent());
-        }
-    }
-    for (const auto& element : window.elements()) {
-        switch (element->kind()) {
-        case ElementKind::MenuItem:
-            buildMenu(view, *element, submenus.count(element.get()) > 0);
-            break;
-        case ElementKind::Timer:
-        case ElementKind::PopupMenuItem:
-            break;  // nothing to see: timers run on the clock, and no element opens a popup menu yet
-        default:
-            buildElement(view, *element);
-            break;
-        }
+        buildElement(view, *element);
     }
 
     const Rect& r = window.rect();
@@ -531,168 +280,30 @@ WindowLayer::View& WindowLayer::build(Window& window) {
     return view;
 }
 
-void WindowLayer::buildMenu(View& view, Element& item, bool hasSubmenu) {
-    if (view.menuBar == nullptr) {
-        view.menuBar = new QMenuBar(view.top.get());
-        view.top->layout()->setMenuBar(view.menuBar);
-    }
-    QMenu* into = nullptr;
-    if (item.parent() != nullptr) {
-        auto found = view.menus.find(item.parent());
-        into = found == view.menus.end() ? nullptr : found->second;
-    }
-    QAction* action = nullptr;
-    if (hasSubmenu) {
-        QMenu* menu = into != nullptr ? into->addMenu(text(item.text())) : view.menuBar->addMenu(text(item.text()));
-        view.menus[&item] = menu;
-        action = menu->menuAction();
-        // Opening a menu is choosing its title, which may have a step of its own.
-        QObject::connect(menu, &QMenu::aboutToShow, [this, &item] { play([&] { game_.chooseMenu(item); }); });
-    } else {
-        action = into != nullptr ? into->addAction(text(item.text())) : view.menuBar->addAction(text(item.text()));
-        QObject::connect(action, &QAction::triggered, [this, &item] { play([&] { game_.chooseMenu(item); }); });
-    }
-    action->setObjectName(text(item.name()));
-    action->setVisible(item.visible());
-    action->setEnabled(item.enabled());
-    view.actions[&item] = action;
-}
-
 void WindowLayer::buildElement(View& view, Element& element) {
-    QWidget* parent = view.client;
-    if (Element* container = element.parent(); container != nullptr) {
-        if (auto found = view.widgets.find(container); found != view.widgets.end()) {
-            parent = found->second;
-        }
-    }
-    const Look& look = element.spec().look;
-    auto click = [this, &element] { play([&] { game_.click(element); }); };
-    QWidget* widget = nullptr;
-
-    switch (element.kind()) {
-    case ElementKind::Label: {
-        auto* label = new ClickLabel(parent);
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(alignment(look));
-        label->setWordWrap(look.wordWrap);
-        if (look.link) {
-            label->setCursor(Qt::PointingHandCursor);
-        }
-        label->onClick = click;
-        widget = label;
-        break;
-    }
-    case ElementKind::Image: {
-        auto* picture = new PictureView(element, programFolder_, parent);
-        picture->onClick = click;
-        widget = picture;
-        break;
-    }
-    case ElementKind::Panel: {
-        auto* panel = new PanelFrame(element, parent);
-        if (look.frame) {
-            panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-            panel->setLineWidth(1);
-        }
-        panel->onClick = click;
-        widget = panel;
-        break;
-    }
-    case ElementKind::Button: {
-        auto* button = new QPushButton(parent);
-        QObject::connect(button, &QPushButton::clicked, click);
-        widget = button;
-        break;
-    }
-    case ElementKind::Edit: {
-        auto* edit = new QLineEdit(parent);
-        edit->setReadOnly(look.readOnly);
-        if (look.password) {
-            edit->setEchoMode(QLineEdit::Password);
-        }
-        QObject::connect(edit, &QLineEdit::textEdited, [this, &element, edit](const QString& typed) {
-            play([&] {
-                if (!game_.type(element, typed.toStdString())) {
-                    applyText(element, edit);  // the game did not take it: show what it holds
-                }
-            });
-        });
-        widget = edit;
-        break;
-    }
-    case ElementKind::Memo:
-    case ElementKind::RichEdit: {
-        auto* memo = new QPlainTextEdit(parent);
-        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        memo->document()->setDocumentMargin(2);
-        // Model text goes in with signals blocked, so this hears the player only.
-        QObject::connect(memo, &QPlainTextEdit::textChanged, [this, &element, memo] {
-            play([&] {
-                if (!game_.type(element, memo->toPlainText().toStdString())) {
-                    applyText(element, memo);
-                }
-            });
-        });
-        widget = memo;
-        break;
-    }
-    case ElementKind::ListBox: {
-        auto* list = new RowList(parent);
-        list->onRowChosen = [this, &element, list](int row) {
-            play([&] {
-                if (!game_.select(element, row)) {
-                    applyItemIndex(element, list);
-                }
-            });
-        };
-        widget = list;
-        break;
-    }
-    case ElementKind::ComboBox: {
-        auto* combo = new QComboBox(parent);
-        combo->setEditable(!look.readOnly);
-        QObject::connect(combo, &QComboBox::activated, [this, &element, combo](int row) {
-            play([&] {
-                if (!game_.pick(element, combo->itemText(row).toStdString())) {
-                    applyItemIndex(element, combo);
-                    applyText(element, combo);
-                }
-            });
-        });
-        if (QLineEdit* line = combo->lineEdit(); line != nullptr) {
-            QObject::connect(line, &QLineEdit::textEdited, [this, &element, combo](const QString& typed) {
-                play([&] {
-                    if (!game_.type(element, typed.toStdString())) {
-                        applyText(element, combo);
-                    }
-                });
-            });
-        }
-        widget = combo;
-        break;
-    }
-    case ElementKind::Timer:
-    case ElementKind::MenuItem:
-    case ElementKind::PopupMenuItem:
+    MakeView* make = viewMaker(element.kind());
+    if (make == nullptr) {
         return;
     }
-
-    widget->setObjectName(text(element.name()));
-    widget->setMouseTracking(true);
-    for (QWidget* inner : widget->findChildren<QWidget*>()) {
-        inner->setMouseTracking(true);
+    QWidget* holder = nullptr;
+    if (Element* container = element.parent(); container != nullptr) {
+        if (auto found = view.elements.find(container); found != view.elements.end()) {
+            holder = found->second->holder();
+        }
     }
-    view.widgets[&element] = widget;
-    elementOf_[widget] = &element;
+    std::unique_ptr<ElementView> made = make(element, view.context, holder != nullptr ? holder : view.client);
+    ElementView& shown = *made;
+    view.elements.emplace(&element, std::move(made));
 
-    applyPalette(element, widget, view.window.spec().font.color);
-    applyGeometry(element, widget);
-    applyItems(element, widget);
-    applyText(element, widget);
-    applyFont(element, widget, view.font);
-    applyEnabled(element, widget);
-    widget->setVisible(element.visible());
+    if (QWidget* widget = shown.widget(); widget != nullptr) {
+        widget->setObjectName(qtext(element.name()));
+        widget->setMouseTracking(true);
+        for (QWidget* inner : widget->findChildren<QWidget*>()) {
+            inner->setMouseTracking(true);
+        }
+        elementOf_[widget] = &element;
+    }
+    shown.showAll();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -719,7 +330,7 @@ void WindowLayer::windowChanged(Window& window, Change change) {
     }
     switch (change) {
     case Change::Text:
-        view->top->setWindowTitle(text(window.caption()));
+        view->top->setWindowTitle(qtext(window.caption()));
         break;
     case Change::Geometry:
         view->client->setFixedSize(window.rect().width, window.rect().height);
@@ -742,64 +353,18 @@ void WindowLayer::elementChanged(Element& element, Change change) {
     if (view == nullptr) {
         return;
     }
-    if (auto found = view->actions.find(&element); found != view->actions.end()) {
-        QAction* action = found->second;
-        action->setText(text(element.text()));
-        action->setVisible(element.visible());
-        action->setEnabled(element.enabled());
+    auto found = view->elements.find(&element);
+    if (found == view->elements.end()) {
         return;
     }
-    auto found = view->widgets.find(&element);
-    if (found == view->widgets.end()) {
-        return;
-    }
-    QWidget* widget = found->second;
-    switch (change) {
-    case Change::Text:
-        applyText(element, widget);
-        if (isCaption(element.kind())) {
-            applyFont(element, widget, view->font);
-        }
-        break;
-    case Change::Visible:
-        widget->setVisible(element.visible());
-        for (const auto& [shown, shownWidget] : view->widgets) {
-            if ((shown == &element || shown->parent() == &element) && isCaption(shown->kind())) {
-                applyFont(*shown, shownWidget, view->font);
+    found->second->update(change);
+    // What a panel holds is on screen and usable only while the panel is.
+    if (change == Change::Visible || change == Change::Enabled) {
+        for (const auto& [inner, innerView] : view->elements) {
+            if (inner->parent() == &element) {
+                innerView->panelChanged(change);
             }
         }
-        break;
-    case Change::Enabled:
-        applyEnabled(element, widget);
-        // A memo inside a panel follows the panel too.
-        for (const auto& [inner, innerWidget] : view->widgets) {
-            if (inner->parent() == &element && (inner->kind() == ElementKind::Memo || inner->kind() == ElementKind::RichEdit)) {
-                applyMemoAccess(*inner, static_cast<QPlainTextEdit*>(innerWidget));
-            }
-        }
-        break;
-    case Change::Geometry:
-        applyGeometry(element, widget);
-        if (isCaption(element.kind())) {
-            applyFont(element, widget, view->font);
-        }
-        break;
-    case Change::Picture:
-        widget->update();
-        break;
-    case Change::Items:
-        applyItems(element, widget);
-        break;
-    case Change::ItemIndex:
-        applyItemIndex(element, widget);
-        break;
-    case Change::Font:
-        applyFont(element, widget, view->font);
-        applyPalette(element, widget, view->window.spec().font.color);
-        break;
-    case Change::Hint:
-    case Change::Timer:
-        break;  // hints go to the game's own hint window, not to tooltips
     }
 }
 

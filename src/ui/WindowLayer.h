@@ -19,6 +19,7 @@ class Game;
 
 namespace zorb::ui {
 
+class ElementView;
 class GameClock;
 class GameWindow;
 
@@ -59,9 +60,9 @@ private:
     class HoverFilter;
 
     View* viewOf(const Window& window) const;
+    ElementView* viewOf(const Element& element) const;
     View& build(Window& window);
     void buildElement(View& view, Element& element);
-    void buildMenu(View& view, Element& item, bool hasSubmenu);
     void showWindow(View& view);
     void pointerMoved(View& view, const QPoint& globalPos);
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "engine/RecordingDialogs.h"
 #include "ui/GameUi.h"
 #include "ui/PictureCache.h"
+#include "ui/kinds/CaptionButton.h"
 
 namespace zorb::ui {
 namespace {
@@ -139,6 +141,104 @@ TEST_F(WindowedGame, PointerMovesGoToTheElementOrToTheBareWindow) {
     ASSERT_FALSE(game().element("Form1.Image1").enabled());
     moveOver(computer, corner() + QPoint(2, 2));
     EXPECT_EQ(shown("Form1.Image1"), button("Form1.Image1").normal);
+}
+
+// The rows of a widget's picture that hold dark ink (text), inside its bevel.
+std::pair<int, int> inkRows(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    int first = -1;
+    int last = -1;
+    for (int y = 3; y < image.height() - 3; ++y) {
+        for (int x = 4; x < image.width() - 4; ++x) {
+            if (qGray(image.pixel(x, y)) < 100) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+// The four victory variants stand side by side: one type for all, and a caption too long for its button
+// goes onto a second line rather than into smaller type.
+TEST_F(WindowedGame, VictoryVariantsShareOneTypeAndLongCaptionsTakeTwoLines) {
+    const char* variants[] = {"Form28.Button2", "Form28.Button3", "Form28.Button4", "Form28.Button9"};
+    const QFont windowFont = window("Form28")->font();
+    int wrapped = 0;
+    for (const char* path : variants) {
+        auto* button = dynamic_cast<CaptionButton*>(widget(path));
+        ASSERT_NE(button, nullptr) << path;
+        EXPECT_EQ(button->font(), windowFont) << path;
+        EXPECT_EQ(button->text(), QString::fromStdString(game().element(path).text())) << "the whole caption stays";
+        const QFontMetrics metrics(button->font());
+        const int room = button->width() - 8;
+        const auto [top, bottom] = inkRows(button);
+        if (metrics.horizontalAdvance(button->text()) <= room) {
+            EXPECT_EQ(button->lines(), QStringList{button->text()}) << path;
+            EXPECT_LE(bottom - top, metrics.height()) << path << ": one line drawn";
+            continue;
+        }
+        ++wrapped;
+        ASSERT_EQ(button->lines().size(), 2) << path;
+        EXPECT_EQ(button->lines().join(QLatin1Char(' ')), button->text()) << path << ": broken between words";
+        for (const QString& line : button->lines()) {
+            EXPECT_LE(metrics.horizontalAdvance(line), room) << path << ": " << line.toStdString();
+        }
+        EXPECT_GT(bottom - top, metrics.height()) << path << ": two lines drawn";
+        EXPECT_LE(bottom, button->height()) << path;
+    }
+    EXPECT_GE(wrapped, 1) << "the visitors variant is too long for one line of its button";
+}
+
+// A caption too long for its line wraps in its own font and grows downward where nothing else is shown;
+// where another element is in the way it keeps its line in narrower type; only a word wider than the whole
+// line makes the type smaller anyway. A caption that fits again takes back its place.
+TEST_F(WindowedGame, ACaptionTooLongForItsLineWrapsOrNarrows) {
+    struct Case {
+        const char* path;
+        QString caption;
+        bool wraps;
+        bool grows;
+        bool ownType;
+    };
+    const Case cases[] = {
+        // over its own picture button: room to grow
+        {"Form28.Label9", QStringLiteral("Начать новую игру с этим именем и этим вариантом победы"), true, true, true},
+        // the name field is right below
+        {"Form28.Label1", QStringLiteral("Введите ваше имя или ник для игры"), false, false, false},
+        {"Form28.Label9", QStringLiteral("Высокопревосходительство"), false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Element& element = game().element(c.path);
+        auto* label = widget<QLabel>(c.path);
+        const std::string before = element.text();
+        const QFont ownType = label->font();
+        const QRect place = label->geometry();
+        const bool declaredWrap = label->wordWrap();
+
+        element.setText(c.caption.toStdString());
+        EXPECT_EQ(label->text(), c.caption);
+        EXPECT_EQ(label->wordWrap(), c.wraps);
+        EXPECT_EQ(label->geometry().topLeft(), place.topLeft());
+        EXPECT_EQ(label->width(), place.width());
+        EXPECT_EQ(label->height() > place.height(), c.grows);
+        if (c.grows) {
+            const QRect lines = QFontMetrics(label->font()).boundingRect(
+                QRect(0, 0, label->width(), 1000), Qt::TextWordWrap | label->alignment(), c.caption);
+            EXPECT_EQ(label->height(), lines.height()) << "just enough for its lines";
+        }
+        EXPECT_EQ(label->font() == ownType, c.ownType);
+        if (!c.ownType) {
+            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(c.caption), label->width()) << "on one line";
+        }
+
+        element.setText(before);
+        EXPECT_EQ(label->font(), ownType);
+        EXPECT_EQ(label->geometry(), place);
+        EXPECT_EQ(label->wordWrap(), declaredWrap);
+    }
 }
 
 TEST_F(WindowedGame, OnlyAWindowWithACloseBoxCanBeClosed) {

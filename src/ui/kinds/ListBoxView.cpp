@@ -1,0 +1,82 @@
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include "core/Game.h"
+#include "ui/kinds/ElementView.h"
+
+namespace zorb::ui {
+
+namespace {
+
+// A list box that tells which row the player chose, by mouse or by keyboard, but not when the game
+// itself moves the selection.
+class RowList : public QListWidget {
+public:
+    explicit RowList(QWidget* parent) : QListWidget(parent) {
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        connect(this, &QListWidget::clicked, [this](const QModelIndex& index) {
+            if (index.isValid() && onRowChosen) {
+                onRowChosen(index.row());
+            }
+        });
+    }
+    std::function<void(int)> onRowChosen;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int before = currentRow();
+        QListWidget::keyPressEvent(event);
+        if (currentRow() != before && currentRow() >= 0 && onRowChosen) {
+            onRowChosen(currentRow());
+        }
+    }
+};
+
+class ListBoxView : public ElementView {
+public:
+    ListBoxView(Element& element, WindowContext& window, QWidget* holder)
+        : ElementView(element, window), list_(new RowList(holder)) {
+        list_->onRowChosen = [this](int row) {
+            play([&](Game& game) {
+                if (!game.select(element_, row)) {
+                    showItemIndex();
+                }
+            });
+        };
+    }
+
+    QWidget* widget() const override { return list_; }
+
+protected:
+    QPalette::ColorRole textRole() const override { return QPalette::Text; }
+
+    void showItems() override {
+        const QStringList rows = rowsOf(element_);
+        {
+            QSignalBlocker quiet(list_);
+            list_->clear();
+            list_->addItems(rows);
+        }
+        showItemIndex();
+    }
+
+    void showItemIndex() override {
+        QSignalBlocker quiet(list_);
+        list_->setCurrentRow(element_.itemIndex());
+        if (element_.itemIndex() < 0) {
+            list_->clearSelection();
+        }
+    }
+
+private:
+    RowList* list_;
+};
+
+}  // namespace
+
+std::unique_ptr<ElementView> makeListBoxView(Element& element, WindowContext& window, QWidget* holder) {
+    return std::make_unique<ListBoxView>(element, window, holder);
+}
+
+}  // namespace zorb::ui
