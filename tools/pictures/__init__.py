@@ -1,0 +1,1 @@
+"""The game's own artwork, drawn with Pillow."""
