@@ -83,7 +83,7 @@ bool Game::hover(Element& element) {
         element.kind() == ElementKind::PopupMenuItem) {
         return false;
     }
-    if (!element.hint().empty()) {
+    if (!element.hint().empty() && !element.spec().look.tooltip) {
         writeHint(element.hint());
     }
     if (const PictureButton* button = element.window().pictureButtonOf(element); button != nullptr) {

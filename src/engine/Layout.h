@@ -94,12 +94,18 @@ constexpr ElementSpec memo(std::string_view name, std::string_view text, Rect re
     return {.name = name, .kind = ElementKind::Memo, .text = text, .rect = rect, .look = {.readOnly = true}};
 }
 
+// A read-only box of formatted lines.
+constexpr ElementSpec richEdit(std::string_view name, Rect rect) {
+    return {.name = name, .kind = ElementKind::RichEdit, .rect = rect, .look = {.readOnly = true}};
+}
+
 constexpr ElementSpec listBox(std::string_view name, Rect rect) {
     return {.name = name, .kind = ElementKind::ListBox, .rect = rect};
 }
 
-constexpr ElementSpec panel(std::string_view name, Rect rect) {
-    return {.name = name, .kind = ElementKind::Panel, .rect = rect, .look = {.frame = true}};
+// A panel holds other elements, and may carry a caption of its own in its middle.
+constexpr ElementSpec panel(std::string_view name, Rect rect, std::string_view caption = {}) {
+    return {.name = name, .kind = ElementKind::Panel, .text = caption, .rect = rect, .look = {.frame = true}};
 }
 
 // Timers start stopped.

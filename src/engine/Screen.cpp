@@ -139,6 +139,13 @@ void Element::setHint(std::string hint) {
     }
 }
 
+void Element::setShowHint(bool show) {
+    if (show != showHint_) {
+        showHint_ = show;
+        changed(Change::Hint);
+    }
+}
+
 void Element::setInterval(int interval) {
     if (interval == interval_) {
         return;

@@ -60,6 +60,9 @@ struct Look {
     bool readOnly = false;
     bool password = false;
     std::string_view embedded{};  // the name of a picture built into the program, shown while no file is loaded
+    // The hint shows as a tooltip under the pointer, while the game has the hint display on, and goes to no
+    // hint window.
+    bool tooltip = false;
 };
 
 // One element as a window declares it: its initial state.
@@ -168,6 +171,9 @@ public:
 
     const std::string& hint() const { return hint_; }
     void setHint(std::string hint);
+    // The hint display of an element whose hint is a tooltip: off at start.
+    bool showHint() const { return showHint_; }
+    void setShowHint(bool show);
 
     int interval() const { return interval_; }
     void setInterval(int interval);
@@ -199,6 +205,7 @@ private:
     std::vector<std::string> items_;
     int itemIndex_ = -1;
     std::string hint_;
+    bool showHint_ = false;
     int interval_;
     std::int64_t due_ = 0;  // game time of the next tick while the timer runs
 };

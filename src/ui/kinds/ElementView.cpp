@@ -16,6 +16,7 @@ void ElementView::showAll() {
     showText();
     showFont();
     showEnabled();
+    showHint();
     widget()->setVisible(element_.visible());
 }
 
@@ -47,8 +48,18 @@ void ElementView::update(Change change) {
         showPalette();
         break;
     case Change::Hint:
+        showHint();
+        break;
     case Change::Timer:
-        break;  // hints go to the game's own hint window, not to tooltips
+        break;
+    }
+}
+
+// Hints go to the game's own hint window; only an element whose hint is a tooltip shows one, while the game
+// has its hint display on.
+void ElementView::showHint() {
+    if (element_.spec().look.tooltip) {
+        widget()->setToolTip(element_.showHint() ? qtext(element_.hint()) : QString());
     }
 }
 

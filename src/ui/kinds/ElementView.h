@@ -61,6 +61,7 @@ protected:
     virtual void showItems() {}
     virtual void showItemIndex() {}
     virtual void showEnabled();
+    void showHint();
     virtual void showFont();
     virtual void showPalette();
     virtual void showGeometry();

@@ -33,6 +33,8 @@ protected:
     }
 };
 
+constexpr int kRowHeight = 13;
+
 class ListBoxView : public ElementView {
 public:
     ListBoxView(Element& element, WindowContext& window, QWidget* holder)
@@ -57,6 +59,10 @@ protected:
             QSignalBlocker quiet(list_);
             list_->clear();
             list_->addItems(rows);
+            // The game's list rows are 13 pixels high: screens place things beside a row by that measure.
+            for (int row = 0; row < list_->count(); ++row) {
+                list_->item(row)->setSizeHint(QSize(0, kRowHeight));
+            }
         }
         showItemIndex();
     }
