@@ -17,7 +17,8 @@ constexpr int kListWidth = 156;
 constexpr int listHeight(int rows) {
     return 13 * rows + 4;
 }
-constexpr Rect kBack{540, 376, 169, 65};
+// The back button is narrower than usual, to leave the requirement text room below the lists.
+constexpr Rect kBack{584, 372, 125, 65};
 constexpr Font kHeading{.bold = true};
 
 constexpr auto kElements = elements(
@@ -33,10 +34,10 @@ constexpr auto kElements = elements(
     listBox("ListBox5", {kRight, 148, kListWidth, listHeight(5)}),
     label("Label6", "Интернет:", {kRight, 221, kListWidth, 16}).withFont(kHeading),
     listBox("ListBox6", {kRight, 237, kListWidth, listHeight(8)}),
-    label("Label7", "Требуется:", {kLeft, 350, 380, 16}).withFont(kHeading),
-    richEdit("RichEdit1", {kLeft, 366, 380, 76}),
-    label("Label9", "Действие:", {396, 350, 136, 16}).withFont(kHeading),
-    richEdit("RichEdit2", {396, 366, 136, 76}),
+    label("Label7", "Требуется:", {kLeft, 350, 430, 16}).withFont(kHeading),
+    richEdit("RichEdit1", {kLeft, 366, 430, 76}),
+    label("Label9", "Действие:", {446, 350, 130, 16}).withFont(kHeading),
+    richEdit("RichEdit2", {446, 366, 130, 76}),
     panel("Panel1", {kLeft + kListWidth, 20, 137, 17}, "Установить")
         .hidden()
         .withLook({.frame = true})
