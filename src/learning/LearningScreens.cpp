@@ -1,5 +1,4 @@
 #include "core/Game.h"
-#include "core/Pictures.h"
 #include "engine/Layout.h"
 #include "learning/EducationOffers.h"
 #include "learning/Learning.h"
@@ -16,29 +15,9 @@ constexpr WindowSpec kTraining{.name = "Form8",
                                .background = kSkyBlue,
                                .ready = false};
 
-constexpr Rect offer(int index) {
-    return {16 + (index / 6) * 184, 32 + (index % 6) * 72, 169, 65};
-}
-
-// The offers' buttons hold whether the player has enrolled: a disabled button means enrolled.
-constexpr auto kOfferButtons = pictureButtons(kEducationOffers, offer, pictures::kMainButton);
-
-constexpr auto kEducationElements = elements(kOfferButtons);
-
-constexpr WindowSpec kEducation{.name = "Form34",
-                                .caption = "Образование",
-                                .rect = {4, 120, 696, 498},
-                                .background = kSkyBlue,
-                                .ready = false};
-
-void createEducationScreen(Game& game) {
-    game.component<Educations>();
-}
-
 }  // namespace
 
 constinit const ScreenDecl kTrainingScreen{&kTraining, {}};
-constinit const ScreenDecl kEducationScreen{&kEducation, kEducationElements, createEducationScreen};
 
 Educations::Educations(Game& game) : state_(game.state) {
     Window& w = game.window("Form34");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "core/Activities.h"
 
 namespace zorb {
 namespace {
@@ -423,16 +424,14 @@ INSTANTIATE_TEST_SUITE_P(Menu, HelpScreenTest,
 // Activity buttons of screens that this version does not open yet
 
 TEST_F(MainScreenTest, ActivitiesNotBuiltYetDoNothing) {
-    for (const ActivityButton& b : kButtons) {
-        const std::string image = b.image;
-        // The shop, the installation and entertainment are open; the virus button opens nothing.
-        if (image == "Image1" || image == "Image2" || image == "Image5" || image == "Image18") {
+    for (const Activity& activity : kActivities) {
+        if (activity.screen->window->ready) {
             continue;
         }
-        for (const char* target : {b.image, b.label}) {
+        for (const char* target : {activity.image, activity.label}) {
             SCOPED_TRACE(target);
-            f1(b.image).enable();
-            f1(b.label).enable();
+            f1(activity.image).enable();
+            f1(activity.label).enable();
             ASSERT_TRUE(game.click(f1(target)));
             EXPECT_EQ(visibleWindows(), std::vector<std::string>{"Form1"});
             EXPECT_TRUE(f1("Timer1").enabled());
