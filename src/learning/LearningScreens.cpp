@@ -10,12 +10,6 @@ using namespace layout;
 
 namespace {
 
-constexpr WindowSpec kTraining{.name = "Form8",
-                               .caption = "Обучение",
-                               .rect = {4, 120, 696, 505},
-                               .background = kSkyBlue,
-                               .ready = false};
-
 constexpr Rect offer(int index) {
     return {16 + (index / 6) * 184, 32 + (index % 6) * 72, 169, 65};
 }
@@ -37,7 +31,6 @@ void createEducationScreen(Game& game) {
 
 }  // namespace
 
-constinit const ScreenDecl kTrainingScreen{&kTraining, {}};
 constinit const ScreenDecl kEducationScreen{&kEducation, kEducationElements, createEducationScreen};
 
 Educations::Educations(Game& game) : state_(game.state) {
