@@ -1,23 +1,8 @@
 #include "core/Game.h"
-#include "engine/Layout.h"
 #include "learning/EducationOffers.h"
 #include "learning/Learning.h"
 
 namespace zorb::learning {
-
-using namespace layout;
-
-namespace {
-
-constexpr WindowSpec kTraining{.name = "Form8",
-                               .caption = "Обучение",
-                               .rect = {4, 120, 696, 505},
-                               .background = kSkyBlue,
-                               .ready = false};
-
-}  // namespace
-
-constinit const ScreenDecl kTrainingScreen{&kTraining, {}};
 
 Educations::Educations(Game& game) : state_(game.state) {
     Window& w = game.window("Form34");
