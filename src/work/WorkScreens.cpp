@@ -8,9 +8,6 @@ using namespace layout;
 
 namespace {
 
-constexpr WindowSpec kJobs{
-    .name = "Form7", .caption = "Работа", .rect = {4, 120, 712, 480}, .background = kSkyBlue, .ready = false};
-
 // The level check runs every second from program start; the others slide the status and bonus groups.
 constexpr ElementSpec kLevelElements[] = {
     timer("Timer1", 1000), timer("Timer2", 1), timer("Timer3", 1),
@@ -44,7 +41,6 @@ void createLevelScreen(Game& game) {
 
 }  // namespace
 
-constinit const ScreenDecl kJobsScreen{&kJobs, {}};
 constinit const ScreenDecl kLevelScreen{&kLevel, kLevelElements, createLevelScreen, kLevelPausedTimers};
 
 void afterLevelsOpen(Game& game) {
