@@ -425,8 +425,10 @@ INSTANTIATE_TEST_SUITE_P(Menu, HelpScreenTest,
 TEST_F(MainScreenTest, ActivitiesNotBuiltYetDoNothing) {
     for (const ActivityButton& b : kButtons) {
         const std::string image = b.image;
-        // The shop, the installation, entertainment and the jobs are open; the virus button opens nothing.
-        if (image == "Image1" || image == "Image2" || image == "Image5" || image == "Image10" || image == "Image18") {
+        // The shop, the installation, entertainment, the jobs and the level screen are open; the virus
+        // button opens nothing.
+        if (image == "Image1" || image == "Image2" || image == "Image5" || image == "Image10" || image == "Image17" ||
+            image == "Image18") {
             continue;
         }
         for (const char* target : {b.image, b.label}) {
