@@ -85,7 +85,9 @@ private:
     void offerPendingLevel() const {
         search_.disable();
         GameState& s = game_.state;
-        if (s.proverkayrovnia >= kLevelCount + 1) {
+        // A status or a bonus left to choose on an earlier visit is finished first: offering the next level
+        // over it would lose the waiting level's status and bonus.
+        if (s.proverkayrovnia >= kLevelCount + 1 || choiceWaiting()) {
             return;
         }
         for (int k = static_cast<int>(s.proverkayrovnia); k <= kLevelCount; ++k) {
@@ -106,6 +108,11 @@ private:
             statusesIn_.enable();
             return;
         }
+    }
+
+    // The status or the bonus buttons stand open for the player's choice.
+    bool choiceWaiting() const {
+        return (*statusButtons_.begin())->enabled() || (*bonusButtons_.begin())->enabled();
     }
 
     void slideStatusesIn() const {

@@ -273,6 +273,34 @@ TEST_F(LevelsTest, BackInTheMiddleOfAChoiceKeepsItForTheNextVisit) {
     EXPECT_EQ(s.proverkayrovnia, 2);
 }
 
+// A level left waiting is finished before the next one is offered, even when the next threshold was passed
+// in between: no level's status or bonus is lost.
+TEST_F(LevelsTest, AWaitingChoiceIsFinishedBeforeTheNextLevel) {
+    reach(100);
+    open();
+    ASSERT_TRUE(game.click(f29("Image1")));  // before the status
+    reach(600);                              // the second level is reached meanwhile
+    open();
+    ASSERT_TRUE(statusesUsable());
+    EXPECT_EQ(f29("Label8").text(), "Чайник") << "still the first level's statuses";
+    EXPECT_EQ(s.pribdeng, 25);
+    EXPECT_EQ(s.proverkayrovnia, 2);
+
+    choose("Label8");
+    ASSERT_TRUE(game.click(f29("Image1")));  // before the bonus
+    open();
+    ASSERT_TRUE(bonusesUsable());
+    EXPECT_EQ(s.proverkayrovnia, 2);
+    const GameInt money = s.d;
+    choose("Label11");  // "Деньги" of the first level
+    EXPECT_EQ(s.d, money + 25);
+
+    // Then the second level comes at once.
+    ASSERT_TRUE(statusesUsable());
+    EXPECT_EQ(f29("Label5").text(), "Опытный");
+    EXPECT_EQ(s.proverkayrovnia, 3);
+}
+
 TEST_F(LevelsTest, TheGroupsSlideTwoPixelsATickWithTheWindowLocked) {
     expectStatuses(0);
     expectBonuses(0);
