@@ -69,6 +69,10 @@ public:
     Window& window(std::string_view name) const { return screens[name]; }
     Element& element(std::string_view path) const { return screens.element(path); }
 
+    // The internet screen's browser; one that does nothing until the window layer or the runner gives its own.
+    Browser& browser() const { return browser_ != nullptr ? *browser_ : nullBrowser_; }
+    void setBrowser(Browser* browser) { browser_ = browser; }
+
     // Writes a text into the hint window, shown or not.
     void writeHint(const std::string& text);
     // Shows a message box.
@@ -83,6 +87,13 @@ public:
 private:
     bool ended_ = false;
     bool started_ = false;
+    class NullBrowser : public Browser {
+    public:
+        void navigate(const std::string&) override {}
+        void setOffline(bool) override {}
+    };
+    Browser* browser_ = nullptr;
+    mutable NullBrowser nullBrowser_;
     Window* splash_ = nullptr;
     Window* mainWindow_ = nullptr;
     // Declared after the screens: the components go first, and their handlers die with the screens.

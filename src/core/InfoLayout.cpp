@@ -1,6 +1,7 @@
 #include "core/InfoScreens.h"
 #include "core/Layouts.h"
 #include "core/Pictures.h"
+#include "core/World.h"
 #include "engine/Layout.h"
 
 namespace zorb {
@@ -82,7 +83,7 @@ constexpr ElementSpec kAboutLines[] = {
     label("Label3", "Новые версии игры, дополнения и советы,", aboutLine(2)),
     label("Label4", "а также форум игроков и создателей", aboutLine(3)),
     label("Label5", "вы найдёте на нашем сайте:", aboutLine(4)),
-    label("Label6", "www.zorbatik.example", aboutLine(5)).withFont({.bold = true, .color = 0x000080}),
+    label("Label6", world::kMakerSite, aboutLine(5)).withFont({.bold = true, .color = 0x000080}),
     label("Label7", "По вопросам сотрудничества и предложений обращайтесь на:", aboutLine(6)),
     label("Label8", "partners@zorbatik.example", aboutLine(7)),
     label("Label9", "Насчет глюков, недоработок, идей по игре обращайтесь на:", aboutLine(8)),

@@ -108,6 +108,11 @@ constexpr ElementSpec panel(std::string_view name, Rect rect, std::string_view c
     return {.name = name, .kind = ElementKind::Panel, .text = caption, .rect = rect, .look = {.frame = true}};
 }
 
+// The embedded web browser of the internet screen.
+constexpr ElementSpec browser(std::string_view name, Rect rect) {
+    return {.name = name, .kind = ElementKind::Browser, .rect = rect};
+}
+
 // Timers start stopped.
 constexpr ElementSpec timer(std::string_view name, int milliseconds) {
     return {.name = name, .kind = ElementKind::Timer, .enabled = false, .interval = milliseconds};

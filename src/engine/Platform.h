@@ -23,6 +23,17 @@ public:
     virtual void openDocument(const std::string& name) = 0;
 };
 
+// The web browser embedded in the internet screen. The game only gives it orders; what it shows is its own
+// business (and the script runner only records the orders).
+class Browser {
+public:
+    virtual ~Browser() = default;
+    // Goes to an address as the player typed it, or to "about:blank".
+    virtual void navigate(const std::string& address) = 0;
+    // Offline, the browser lets no request leave the program.
+    virtual void setOffline(bool offline) = 0;
+};
+
 // The game's one random generator: uniform integers 0 .. n - 1.
 class RandomSource {
 public:

@@ -52,4 +52,23 @@ private:
     void line(const std::string& text) const;
 };
 
+// A browser that only records its orders, as transcript lines ("browser: navigate ADDRESS",
+// "browser: offline 1").
+class RecordingBrowser : public Browser {
+public:
+    void navigate(const std::string& address) override { line("browser: navigate " + address); }
+    void setOffline(bool offline) override { line(std::string("browser: offline ") + (offline ? "1" : "0")); }
+
+    std::vector<std::string> orders;
+    std::function<void(const std::string& line)> onLine;
+
+private:
+    void line(const std::string& text) {
+        orders.push_back(text);
+        if (onLine) {
+            onLine(text);
+        }
+    }
+};
+
 }  // namespace zorb

@@ -19,7 +19,9 @@ class Window;
 // The rows of a list written in one text, separated by '|'; an empty text has no rows.
 std::vector<std::string> splitRows(std::string_view rows);
 
-enum class ElementKind { Label, Image, Button, Edit, Memo, RichEdit, ListBox, ComboBox, Panel, Timer, MenuItem, PopupMenuItem };
+enum class ElementKind {
+    Label, Image, Button, Edit, Memo, RichEdit, ListBox, ComboBox, Panel, Timer, MenuItem, PopupMenuItem, Browser
+};
 
 struct Rect {
     int left = 0;

@@ -379,6 +379,8 @@ public:
     explicit Session(std::ostream& out) : transcript_(out), game_(dialogs_, random_) {
         dialogs_.onLine = [this](const std::string& line) { transcript_.write(line); };
         dialogs_.onUnanswered = [](const std::string& why) { throw ScriptError(why); };
+        browser_.onLine = [this](const std::string& line) { transcript_.write(line); };
+        game_.setBrowser(&browser_);
         game_.onEnded = [this] { transcript_.write("ended"); };
         game_.start();
     }
@@ -586,6 +588,7 @@ private:
 
     Transcript transcript_;
     RecordingDialogs dialogs_;
+    RecordingBrowser browser_;
     ScriptedRandom random_;
     Game game_;
     int line_ = 0;

@@ -148,6 +148,7 @@ static MakeView* viewMaker(ElementKind kind) {
     case ElementKind::MenuItem: return makeMenuItemView;
     case ElementKind::Timer: return nullptr;          // runs on the clock
     case ElementKind::PopupMenuItem: return nullptr;  // no element opens a popup menu yet
+    case ElementKind::Browser: return nullptr;        // the web engine comes with its own view
     }
     return nullptr;
 }
