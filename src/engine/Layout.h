@@ -177,4 +177,9 @@ constexpr auto elements(const Rows&... rows) {
     return all;
 }
 
+// An item of the right-click menu of the element `owner`.
+constexpr ElementSpec popupItem(std::string_view name, std::string_view text, std::string_view owner) {
+    return {.name = name, .kind = ElementKind::PopupMenuItem, .text = text, .parent = owner};
+}
+
 }  // namespace zorb::layout

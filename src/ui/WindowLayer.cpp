@@ -131,7 +131,7 @@ Qt::WindowFlags flagsFor(Border border) {
 // Each kind is drawn by a view made in its own file under kinds/: a new kind adds its maker here and its
 // case below (the compiler points at the switch while a kind of the screen model has no case).
 MakeView makeLabelView, makeImageView, makeButtonView, makeEditView, makeMemoView, makeListBoxView,
-    makeComboBoxView, makePanelView, makeMenuItemView;
+    makeComboBoxView, makePanelView, makeMenuItemView, makePopupMenuItemView;
 
 // The maker of an element's view; null for an element with nothing to see.
 static MakeView* viewMaker(ElementKind kind) {
@@ -147,7 +147,7 @@ static MakeView* viewMaker(ElementKind kind) {
     case ElementKind::Panel: return makePanelView;
     case ElementKind::MenuItem: return makeMenuItemView;
     case ElementKind::Timer: return nullptr;          // runs on the clock
-    case ElementKind::PopupMenuItem: return nullptr;  // no element opens a popup menu yet
+    case ElementKind::PopupMenuItem: return makePopupMenuItemView;
     case ElementKind::Browser: return nullptr;        // the web engine comes with its own view
     }
     return nullptr;
