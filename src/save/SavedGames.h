@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorb {
+class Element;
+class Game;
+class GameInt;
+class Window;
+}  // namespace zorb
+
+// Saving the game to an INI file and loading it back.
+namespace zorb::save {
+
+// Saved games carry this ending, added to the name the player chose.
+inline constexpr const char* kExtension = ".velmorazorb";
+
+class SavedGames {
+public:
+    // Resolves every key of the file to what it keeps: a misspelt element or variable stops the program at
+    // start.
+    explicit SavedGames(Game& game);
+
+    // The main screen's "Сохранить": asks for a file and writes the game into it.
+    void save() const;
+    // The main screen's "Загрузить": asks for a file and reads the game from it; false when nothing was
+    // loaded.
+    bool loadFromMenu() const;
+    // The settings window's "Загрузка", before play: the same, then the game goes on on the main screen.
+    bool loadBeforePlay() const;
+
+    // The game written over an earlier text of the file (its other keys kept), as UTF-8 INI text.
+    std::string write(const std::string& earlier) const;
+    // Reads the game from an INI text; the number of the game's keys it held.
+    int read(const std::string& text) const;
+
+private:
+    enum class Kind { Caption, Timer, Top, Visible, Enabled, WindowVisible, Int, Text };
+    struct Target {
+        std::string_view section;
+        std::string key;
+        Kind kind;
+        Element* element = nullptr;
+        Window* window = nullptr;
+        GameInt* number = nullptr;
+        std::string* text = nullptr;
+    };
+
+    Target resolve(std::string_view section, const std::string& key) const;
+    std::optional<std::string> chooseAndRead() const;
+
+    Game& game_;
+    std::vector<Target> targets_;
+};
+
+// Writes a file so that the old one survives any failure: a new file beside it, then put in its place.
+// The error, in Russian, when it could not be written.
+std::optional<std::string> replaceFile(const std::string& path, const std::string& bytes);
+// The bytes of a file, or the error in Russian.
+struct FileRead {
+    std::string bytes;
+    std::optional<std::string> error;
+};
+FileRead readFile(const std::string& path);
+
+}  // namespace zorb::save
