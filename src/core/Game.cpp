@@ -1,6 +1,7 @@
 #include "core/Game.h"
 
 #include "core/Windows.h"
+#include "engine/Cp1251.h"
 
 namespace zorb {
 
@@ -28,7 +29,22 @@ bool isTextField(ElementKind kind) {
 
 }  // namespace
 
-Game::Game(Dialogs& dialogs, RandomSource& random) : dialogs(dialogs), random(random) {}
+const char* const Game::kUnsavableText =
+    "В тексте есть знаки, которые игра не может сохранить. Используйте русские и латинские буквы, цифры и "
+    "обычные знаки препинания";
+
+std::optional<std::string> Game::CheckedDialogs::input(const std::string& title, const std::string& prompt,
+                                                       const std::string& preset) {
+    std::optional<std::string> answer = platform_.input(title, prompt, preset);
+    if (answer && !cp1251::encodable(*answer)) {
+        platform_.message(kUnsavableText);
+        return std::nullopt;
+    }
+    return answer;
+}
+
+Game::Game(Dialogs& dialogs, RandomSource& random)
+    : checkedDialogs_(dialogs), dialogs(checkedDialogs_), random(random) {}
 
 void Game::start(const std::function<void(Window&)>& onSplash) {
     createAllWindows(*this, onSplash);
@@ -119,6 +135,10 @@ bool Game::select(Element& list, int row) {
 bool Game::type(Element& field, std::string text) {
     if (!reachable(field) || !isTextField(field.kind())) {
         return false;
+    }
+    if (!cp1251::encodable(text)) {
+        message(kUnsavableText);
+        return true;  // typed, and refused: the field keeps its text
     }
     field.setText(std::move(text));
     if (field.onChange) {

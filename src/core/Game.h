@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,6 +20,23 @@ namespace zorb {
 // The window layer and the script runner both drive the game through the player's actions below and
 // through the clock of `screens`.
 class Game {
+    // The platform's dialogs, with every answer the player types checked: a text the saved game could not
+    // keep is refused with a message, as if the box had been cancelled.
+    class CheckedDialogs : public Dialogs {
+    public:
+        explicit CheckedDialogs(Dialogs& platform) : platform_(platform) {}
+        void message(const std::string& text) override { platform_.message(text); }
+        std::optional<std::string> input(const std::string& title, const std::string& prompt,
+                                         const std::string& preset) override;
+        std::optional<std::string> openFileName() override { return platform_.openFileName(); }
+        std::optional<std::string> saveFileName() override { return platform_.saveFileName(); }
+        void openDocument(const std::string& name) override { platform_.openDocument(name); }
+
+    private:
+        Dialogs& platform_;
+    };
+    CheckedDialogs checkedDialogs_;
+
 public:
     Game(Dialogs& dialogs, RandomSource& random);
     Game(const Game&) = delete;
@@ -75,6 +93,10 @@ public:
 
     // Writes a text into the hint window, shown or not.
     void writeHint(const std::string& text);
+    // A text the player typed that the saved game cannot keep (letters of other alphabets, signs the Cyrillic
+    // code page lacks) gets this message, and the field or box does not take it.
+    static const char* const kUnsavableText;
+
     // Shows a message box.
     void message(const std::string& text) { dialogs.message(text); }
 
