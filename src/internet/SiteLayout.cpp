@@ -78,7 +78,8 @@ constexpr auto kElements = elements(
 // The site's visitors go on after a pause if they came before it.
 constexpr PausedTimer kPausedTimers[] = {resumedIfMarked("Timer1", &GameState::provform27timer1)};
 
-constexpr WindowSpec kWindow{.name = "Form27", .caption = "Сайты", .rect = {4, 120, 689, 440}, .background = kSkyBlue};
+constexpr WindowSpec kWindow{
+    .name = "Form27", .caption = "Сайты", .rect = {4, 120, 689, 440}, .background = kSkyBlue};
 
 }  // namespace
 

@@ -77,28 +77,28 @@ struct Improvement {
     std::string_view priceText;
     std::string_view monthlyText;
     std::string_view spaceText;
-    int price;       // $
-    int spaceNeeded; // MB of free space it asks for
-    int spaceUsed;   // MB of free space it takes; negative gives free space
-    int spaceAdded;  // MB added to the site's total space
-    int monthly;     // $ added to the monthly charges for good
+    int price;        // $
+    int spaceNeeded;  // MB of free space it asks for
+    int spaceUsed;    // MB of free space it takes; negative gives free space
+    int spaceAdded;   // MB added to the site's total space
+    int monthly;      // $ added to the monthly charges for good
     int experience;
-    int popularity;  // percent points, the rating capped at 100
-    int design;      // percent points, the rating capped at 100
+    int popularity;   // percent points, the rating capped at 100
+    int design;       // percent points, the rating capped at 100
     Extra extra;
 };
 
 inline constexpr std::array<Improvement, 7> kImprovements{{
-    {"Image2", "Label4", "Поставить счетчик", "Стоимость: 15$", "Стоимость в месяц: 5$", "Места на сайте: 0MB",
-     15, 5, 0, 0, 5, 5, 5, 1, Extra::Counter},
+    {"Image2", "Label4", "Поставить счетчик", "Стоимость: 15$", "Стоимость в месяц: 5$",
+     "Места на сайте: 0MB", 15, 5, 0, 0, 5, 5, 5, 1, Extra::Counter},
     {"Image7", "Label10", "PHP-движок", "Стоимость: 15$", "Стоимость в месяц: 10$", "Места на сайте: 20MB",
      15, 20, 20, 0, 10, 10, 10, 15, Extra::None},
     {"Image8", "Label11", "Рекламная компания", "Стоимость: 100$", "Стоимость в месяц: 50$",
      "Места на сайте: 1MB", 100, 1, 1, 0, 50, 20, 15, 0, Extra::None},
     {"Image9", "Label12", "Дополнительное место", "Стоимость: 5$", "Стоимость в месяц: 0$",
      "Места на сайте: +5MB", 5, 5, -5, 5, 0, 1, 0, 0, Extra::None},
-    {"Image10", "Label13", "Платный дизайн", "Стоимость: 200$", "Стоимость в месяц: 5$", "Места на сайте: 50MB",
-     200, 50, 50, 0, 5, 25, 5, 60, Extra::None},
+    {"Image10", "Label13", "Платный дизайн", "Стоимость: 200$", "Стоимость в месяц: 5$",
+     "Места на сайте: 50MB", 200, 50, 50, 0, 5, 25, 5, 60, Extra::None},
     {"Image11", "Label14", "Обновить сайт", "Стоимость: 35$", "Стоимость в месяц: 0$", "Места на сайте: 10MB",
      35, 10, 10, 0, 0, 5, 5, 15, Extra::Update},
     {"Image12", "Label15", "Набор примочек", "Стоимость: 500$", "Стоимость в месяц: 15$",

@@ -94,8 +94,9 @@ TEST_F(SiteTest, BeforeTheSiteOnlyTheCreationPanelAndThePricesAreShown) {
     EXPECT_FALSE(el("Form1.Timer1").enabled());
     EXPECT_FALSE(f27("Timer1").enabled());
     EXPECT_EQ(f27("Timer1").interval(), 5000);
-    for (const char* name : {"Label2", "Label19", "Label7", "Label21", "Label22", "Label23", "Label24", "Label25",
-                             "Label3", "Image2", "Label4", "Image12", "Label15", "Image13", "Label16", "Label18"}) {
+    for (const char* name : {"Label2", "Label19", "Label7", "Label21", "Label22", "Label23", "Label24",
+                             "Label25", "Label3", "Image2", "Label4", "Image12", "Label15", "Image13",
+                             "Label16", "Label18"}) {
         EXPECT_FALSE(f27(name).visible()) << name;
     }
     EXPECT_TRUE(f27("Panel1").visible());
@@ -146,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"BlankAddress", "   ", nullptr, "Agava", "Вы не ввели адрес сайта", false},
         Refusal{"NoService", "сайт", nullptr, nullptr, "Вы не выбрали хостера", true},
         Refusal{"TypedNameOfNoService", "сайт", "Ucoz", nullptr, "Вы не выбрали хостера", true},
-        Refusal{"TwoServices", "сайт", "Newmail", "O-Hoster", "Вы выбрали сразу два хостера. Вам нужно выбрать одного",
-                true}),
+        Refusal{"TwoServices", "сайт", "Newmail", "O-Hoster",
+                "Вы выбрали сразу два хостера. Вам нужно выбрать одного", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SiteTest, DelShowsEachListsPromptAgain) {
@@ -183,7 +184,8 @@ TEST_F(SiteTest, AFreeSiteCostsNothingAndKeepsTheRatingsAndSpace) {
     EXPECT_EQ(text("Label23"), "Дизайн: 7%");
     EXPECT_EQ(text("Label24"), "Места на сайте(всего): 0 MB");
     EXPECT_EQ(text("Label25"), "Свободного места на сайте: 0 MB");
-    for (const char* name : {"Label2", "Label19", "Label7", "Label3", "Image2", "Label4", "Image12", "Label15"}) {
+    for (const char* name :
+         {"Label2", "Label19", "Label7", "Label3", "Image2", "Label4", "Image12", "Label15"}) {
         EXPECT_TRUE(f27(name).visible()) << name;
     }
     EXPECT_FALSE(f27("Image13").visible());
