@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pictures.about import draw_about  # noqa: E402
 from pictures.bobsleigh import draw_bobsleigh  # noqa: E402
 from pictures.buttons import draw_buttons  # noqa: E402
+from pictures.site import draw_site_counter  # noqa: E402
 from pictures.splash import draw_splash  # noqa: E402
 
 
@@ -30,6 +31,7 @@ def main(argv):
     draw_splash(out)
     draw_bobsleigh(out)
     draw_about(out)
+    draw_site_counter(out)
     return 0
 
 

@@ -90,6 +90,12 @@ constexpr ElementSpec edit(std::string_view name, std::string_view text, Rect re
     return {.name = name, .kind = ElementKind::Edit, .text = text, .rect = rect};
 }
 
+// A drop-down list whose field also takes typing; `text` shows until a row is chosen, `items` are the rows
+// separated by '|'.
+constexpr ElementSpec comboBox(std::string_view name, std::string_view text, Rect rect, std::string_view items) {
+    return {.name = name, .kind = ElementKind::ComboBox, .text = text, .rect = rect, .items = items};
+}
+
 constexpr ElementSpec memo(std::string_view name, std::string_view text, Rect rect) {
     return {.name = name, .kind = ElementKind::Memo, .text = text, .rect = rect, .look = {.readOnly = true}};
 }

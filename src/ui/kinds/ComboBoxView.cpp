@@ -14,6 +14,8 @@ public:
     ComboBoxView(Element& element, WindowContext& window, QWidget* holder)
         : ElementView(element, window), combo_(new QComboBox(holder)) {
         combo_->setEditable(!element.spec().look.readOnly);
+        // The rows are the game's: Enter in the field must not add what was typed as a row of its own.
+        combo_->setInsertPolicy(QComboBox::NoInsert);
         QObject::connect(combo_, &QComboBox::activated, [this](int row) {
             play([&](Game& game) {
                 if (!game.pick(element_, combo_->itemText(row).toStdString())) {
