@@ -60,15 +60,6 @@ constexpr std::array<Pest, 3> kPests{{
 }};
 constexpr int kTrojan = 2;
 
-// A number of at least `width` digits, zeros in front.
-std::string padded(std::int64_t value, std::size_t width) {
-    std::string text = str(value);
-    if (value >= 0 && text.size() < width) {
-        text.insert(0, width - text.size(), '0');
-    }
-    return text;
-}
-
 // Form10: the dial-up connection, its clock and bill, the pests caught online and the four favourite sites.
 class Internet {
   public:
@@ -356,8 +347,8 @@ void Internet::antivirusSite() const {
     s.mesiacrefresh = s.mesiac;
     s.godresresh = s.god;
     s.poslerefresh = 0;
-    antivirusDate_.setText("Последнее обновление антивирусных баз: " + padded(s.denrefresh, 2) + "." +
-                           padded(s.mesiacrefresh + 1, 2) + "." + padded(s.godresresh, 4));
+    antivirusDate_.setText("Последнее обновление антивирусных баз: " +
+                           gameDate(s.denrefresh, s.mesiacrefresh, s.godresresh));
 }
 
 void Internet::funSite() const {

@@ -15,15 +15,6 @@ namespace {
 
 constexpr std::string_view kSitePicture = "Pictures/site.gif";
 
-// A part of a date with leading zeros up to `width` digits.
-std::string padded(std::int64_t value, std::size_t width) {
-    std::string text = str(value);
-    if (value >= 0 && text.size() < width) {
-        text.insert(0, width - text.size(), '0');
-    }
-    return text;
-}
-
 // The service of `services` that a list shows, or none while it shows its prompt or something typed.
 template <class Service, std::size_t N>
 const Service* shownService(const Element& list, const std::array<Service, N>& services) {
@@ -235,8 +226,7 @@ private:
 
     void showUpdateDate() const {
         const GameState& s = game_.state;
-        updated_.setText("Последнее обновление: " + padded(s.day, 2) + "." + padded(s.mesiac + 1, 2) + "." +
-                         padded(s.god, 4));
+        updated_.setText("Последнее обновление: " + gameDate(s.day, s.mesiac, s.god));
     }
 
     void showPrices(std::string_view price, std::string_view monthly, std::string_view space) const {

@@ -25,13 +25,6 @@ struct Side {
     std::span<const Language> spoken;
 };
 
-// A number of the end date: two digits at least.
-std::string twoDigits(std::int64_t value) {
-    std::string digits(value >= 0 && value < 10 ? "0" : "");
-    digits += str(value);
-    return digits;
-}
-
 std::string progressText(const GameState& s) {
     return "Процент готовности разработки: " + str(s.procentraz) + " " + "%";
 }
@@ -134,8 +127,7 @@ void Development::chooseProject(const Side& own, const Side& other) const {
     // The end date adds the days to the day of the month and never carries them into the next month.
     s.dayofend = s.day;
     const GameInt endDay = s.dayofend + project.days;
-    endDate_.setText("Дата окончания разработки: " + twoDigits(endDay) + "." + twoDigits(s.mesiac + 1) + "." +
-                     str(s.god));
+    endDate_.setText("Дата окончания разработки: " + gameDate(endDay, s.mesiac, s.god));
     own.languages.enable();
     other.languages.disable();
 }
