@@ -17,6 +17,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pictures.about import draw_about  # noqa: E402
 from pictures.bobsleigh import draw_bobsleigh  # noqa: E402
 from pictures.buttons import draw_buttons  # noqa: E402
+from pictures.roulette import draw_roulette  # noqa: E402
+from pictures.slots import draw_slots  # noqa: E402
 from pictures.splash import draw_splash  # noqa: E402
 
 
@@ -30,6 +32,8 @@ def main(argv):
     draw_splash(out)
     draw_bobsleigh(out)
     draw_about(out)
+    draw_roulette(out)
+    draw_slots(out)
     return 0
 
 
