@@ -18,6 +18,8 @@ from pictures.about import draw_about  # noqa: E402
 from pictures.bobsleigh import draw_bobsleigh  # noqa: E402
 from pictures.buttons import draw_buttons  # noqa: E402
 from pictures.site import draw_site_counter  # noqa: E402
+from pictures.roulette import draw_roulette  # noqa: E402
+from pictures.slots import draw_slots  # noqa: E402
 from pictures.splash import draw_splash  # noqa: E402
 
 
@@ -32,6 +34,8 @@ def main(argv):
     draw_bobsleigh(out)
     draw_about(out)
     draw_site_counter(out)
+    draw_roulette(out)
+    draw_slots(out)
     return 0
 
 
