@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -90,7 +91,8 @@ private:
         if (s.proverkayrovnia >= kLevelCount + 1 || choiceWaiting()) {
             return;
         }
-        for (int k = static_cast<int>(s.proverkayrovnia); k <= kLevelCount; ++k) {
+        // A saved game may hold any number here: the search never looks below the first level.
+        for (int k = static_cast<int>(std::max<std::int64_t>(1, s.proverkayrovnia)); k <= kLevelCount; ++k) {
             s.proverkacikla = k;
             if (s.levelReached[k] != 1) {
                 continue;

@@ -301,6 +301,16 @@ TEST_F(LevelsTest, AWaitingChoiceIsFinishedBeforeTheNextLevel) {
     EXPECT_EQ(s.proverkayrovnia, 3);
 }
 
+// A saved game from elsewhere may hold any next level; the search starts no lower than the first.
+TEST_F(LevelsTest, ANextLevelBelowTheFirstOffersTheFirst) {
+    s.proverkayrovnia = -7;
+    reach(100);
+    open();
+    EXPECT_TRUE(statusesUsable());
+    EXPECT_EQ(f29("Label8").text(), "Чайник");
+    EXPECT_EQ(s.proverkayrovnia, 2);
+}
+
 TEST_F(LevelsTest, TheGroupsSlideTwoPixelsATickWithTheWindowLocked) {
     expectStatuses(0);
     expectBonuses(0);
