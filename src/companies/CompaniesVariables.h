@@ -8,7 +8,7 @@
     ARRAY(Text, companys, 50, "names of the founded companies in founding order; empty past kolizfirm")           \
     VAR(Int, stoimesiac, "monthly wage bill plus improvement costs in dollars, taken at every month end")         \
     ARRAY(Int, rabozie, 18, "workers hired of each kind, in the order of the hiring offers")                      \
-    VAR(Int, provform26timer1, "1 once the statistics timer has ticked, so that resuming a pause restarts it")    \
+    VAR(Int, provform26timer1, "1 once the statistics timer is started, so that resuming a pause restarts it")    \
     VAR(Int, vakansii, "vacancies: 5 per company plus the extra vacancies")                                       \
     VAR(Int, dopolklients, "extra clients from improvements and cheat codes")                                     \
     VAR(Int, dopolvakan, "extra vacancies from improvements")                                                     \
