@@ -1,0 +1,68 @@
+#include <array>
+
+#include "core/Pictures.h"
+#include "engine/Layout.h"
+#include "hacking/AttackScreen.h"
+#include "hacking/Hacking.h"
+#include "hacking/HackingTables.h"
+
+namespace zorb::hacking {
+
+using namespace layout;
+
+namespace {
+
+constexpr Font kBold{.bold = true};
+
+// The tools in a column on the left; the price panel opens beside the tool under the pointer.
+constexpr Rect toolSlot(int index) {
+    return {8, 8 + 72 * index, 169, 65};
+}
+
+constexpr auto kToolButtons = pictureButtons(kTools, toolSlot, pictures::kMainButton);
+
+// The levels in three columns: 1 to 3, 4 to 6, 7 and 8. Each list has a right-click menu with the level's
+// attack.
+constexpr int kColumnLeft = 192;
+constexpr int kColumnStep = 241;
+constexpr int kColumnWidth = 233;
+constexpr int kRowStep = 144;
+constexpr int kListHeight = 121;
+
+constexpr auto kLevelRows = [] {
+    std::array<ElementSpec, kLevels.size() * 3> rows{};
+    std::size_t n = 0;
+    for (const TargetLevel& level : kLevels) {
+        const int left = kColumnLeft + ((level.level - 1) / 3) * kColumnStep;
+        const int top = 8 + ((level.level - 1) % 3) * kRowStep;
+        rows[n++] = label(level.heading, level.headingText, {left, top, kColumnWidth, 16}).withFont(kBold);
+        rows[n++] = listBox(level.list, {left, top + 18, kColumnWidth, kListHeight});
+        rows[n++] = popupItem(level.command, level.commandText, level.list);
+    }
+    return rows;
+}();
+
+constexpr Look kPanelLook{.background = 0xFFF8DC, .frame = true};
+
+constexpr auto kElements = elements(
+    kToolButtons, pictureButton("Image6", "Label6", "Назад", {744, 383, 169, 65}, pictures::kMainButton),
+    kLevelRows,
+    panel("Panel1", {200, 8, 225, 65}).hidden().withLook(kPanelLook),
+    label("Label16", "Описание: ", {8, 4, 209, 18}).in("Panel1").withFont(kBold),
+    label("Label17", "Действие: ", {8, 23, 209, 18}).in("Panel1").withFont(kBold),
+    label("Label18", "Цена: ", {8, 42, 209, 18}).in("Panel1").withFont(kBold),
+    // Over everything else, so that nothing can be reached while it shows.
+    panel("Panel2", {0, 0, 921, 456}, kAccessDenied)
+        .hidden()
+        .withFont({.size = 64, .bold = true, .color = 0xFF0000})
+        .withLook({.background = 0x000000}),
+    timer("Timer1", 1000));
+
+constexpr WindowSpec kWindow{
+    .name = "Form19", .caption = "Взлом(хакерская атака)", .rect = {4, 120, 921, 456}, .background = kSkyBlue};
+
+}  // namespace
+
+constinit const ScreenDecl kTargetsScreen{&kWindow, kElements, createTargetsScreen};
+
+}  // namespace zorb::hacking
