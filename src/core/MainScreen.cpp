@@ -11,6 +11,7 @@
 #include "core/PreGameScreen.h"
 #include "core/Text.h"
 #include "core/Windows.h"
+#include "save/SavedGames.h"
 
 namespace zorb {
 
@@ -156,6 +157,9 @@ Hub::Hub(Game& game)
     window_["Label52"].onClick = [this] { closeInfo(); };
 
     PreGameScreen& preGame = game.component<PreGameScreen>();
+    save::SavedGames& saved = game.component<save::SavedGames>();
+    window_["N2"].onClick = [&saved] { saved.save(); };
+    window_["N3"].onClick = [&saved] { saved.loadFromMenu(); };
     window_["N4"].onClick = [&preGame] { preGame.askToExit(); };
     Window& thanks = game.window("Form3");
     Window& about = game.window("Form5");

@@ -5,6 +5,7 @@
 #include "core/MainScreen.h"
 #include "core/Pictures.h"
 #include "engine/Numbers.h"
+#include "save/SavedGames.h"
 
 namespace zorb {
 
@@ -129,6 +130,8 @@ void createPreGameScreen(Game& game) {
     w["Image1"].onClick = [&screen] { screen.startGame(); };
     w["Image2"].onClick = [&game] { game.dialogs.openDocument(std::string(pictures::kReadme)); };
     w["Image5"].onClick = [&w] { w.close(); };
+    save::SavedGames& saved = game.component<save::SavedGames>();
+    w["Image7"].onClick = [&saved] { saved.loadBeforePlay(); };
     Window& mainWindow = game.component<MainScreen>().window();
     w["Image6"].onClick = [&mainWindow, &w] {
         mainWindow.show();

@@ -14,6 +14,8 @@ void createSiteScreen(Game& game);
 namespace {
 
 constexpr std::string_view kSitePicture = "Pictures/site.gif";
+// The main screen's line that names the player's site.
+constexpr std::string_view kSiteLine = "Ваш сайт: ";
 
 // The service of `services` that a list shows, or none while it shows its prompt or something typed.
 template <class Service, std::size_t N>
@@ -83,6 +85,14 @@ public:
         }
         visitorTimer_.onTimer = [this] { visitorTick(); };
         window_["Image1"].onClick = [this] { back(); };
+    }
+
+    // A saved game keeps the site's address only in the main screen's line; a loaded game takes it from
+    // there (empty when the player never went back from the site screen after making it).
+    void restoreAddress() const {
+        const std::string& line = mainSiteLine_.text();
+        const bool named = line.rfind(kSiteLine, 0) == 0 && line != std::string(kSiteLine) + "нет";
+        siteAddress_.setText(named ? line.substr(std::string_view(kSiteLine).size()) : std::string());
     }
 
 private:
@@ -241,7 +251,7 @@ private:
         main_.showMoney();
         main_.showExperience();
         if (!siteAddress_.text().empty()) {
-            mainSiteLine_.setText("Ваш сайт: " + siteAddress_.text());
+            mainSiteLine_.setText(std::string(kSiteLine) + siteAddress_.text());
         }
         main_.returnFrom(window_);
     }
@@ -272,6 +282,10 @@ private:
 };
 
 }  // namespace
+
+void restoreSiteAddress(Game& game) {
+    game.component<Site>().restoreAddress();
+}
 
 void createSiteScreen(Game& game) {
     game.component<Site>().attach();

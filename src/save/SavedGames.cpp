@@ -15,6 +15,7 @@
 #include "core/PreGameScreen.h"
 #include "engine/Cp1251.h"
 #include "engine/Numbers.h"
+#include "internet/Internet.h"
 #include "save/Ini.h"
 #include "save/SaveTable.h"
 
@@ -163,7 +164,8 @@ FileRead readFile(const std::string& path) {
     return {bytes.str(), std::nullopt};
 }
 
-SavedGames::SavedGames(Game& game) : game_(game) {
+SavedGames::SavedGames(Game& game)
+    : game_(game), preGame_(game.component<PreGameScreen>()), main_(game.component<MainScreen>()) {
     for (const SaveKey& key : saveKeys()) {
         targets_.push_back(resolve(key.section, key.key));
     }
@@ -293,6 +295,7 @@ int SavedGames::read(const std::string& text) const {
             break;
         }
     }
+    internet::restoreSiteAddress(game_);
     return found;
 }
 
@@ -357,10 +360,9 @@ bool SavedGames::loadBeforePlay() const {
         return false;
     }
     read(*text);
-    PreGameScreen& preGame = game_.component<PreGameScreen>();
-    preGame.arrangeForExit();
+    preGame_.arrangeForExit();
     game_.mainWindow().hide();
-    game_.component<MainScreen>().window().show();
+    main_.window().show();
     return true;
 }
 

@@ -8,6 +8,8 @@ namespace zorb {
 class Element;
 class Game;
 class GameInt;
+class MainScreen;
+class PreGameScreen;
 class Window;
 }  // namespace zorb
 
@@ -52,6 +54,8 @@ private:
     std::optional<std::string> chooseAndRead() const;
 
     Game& game_;
+    PreGameScreen& preGame_;
+    MainScreen& main_;
     std::vector<Target> targets_;
 };
 
