@@ -6,3 +6,5 @@ bash tools/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORBATIK_TESTS=ON > /dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j 2
+# A short run of the saved-game loader's fuzzer; tools/fuzz.sh runs it as long as you like.
+bash tools/fuzz.sh 30

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Feeds the saved-game loader random files under the address and undefined-behaviour sanitizers.
+# Usage: tools/fuzz.sh [seconds]   (60 by default). Builds with clang into build-fuzz/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+bash tools/install-deps.sh
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBATIK_UI=OFF \
+  -DZORBATIK_TESTS=OFF -DZORBATIK_FUZZ=ON > /dev/null
+cmake --build build-fuzz --target zorbatik_load_fuzz
+corpus=build-fuzz/corpus
+mkdir -p "$corpus"
+cp tests/fuzz/corpus/* "$corpus"/
+build-fuzz/zorbatik_load_fuzz -max_total_time="$seconds" -max_len=65536 -timeout=10 -print_final_stats=1 \
+  "$corpus" 2>&1 | tail -n 12
