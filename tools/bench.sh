@@ -27,6 +27,22 @@ echo "== Ten game years in the runner (day, mood and countdown timers running)"
 } > "$tmp/years.scenario"
 /usr/bin/time -f "   %e s, %M KiB peak" "$build/zorbatik-script" "$tmp/years.scenario"
 
+echo "== Saving and loading a game (200 of each in the runner, against the same script without them)"
+{
+  echo 'type Form28.Edit1 "Бенчмарк"'
+  echo 'click Form28.Image1'
+} > "$tmp/base.scenario"
+cp "$tmp/base.scenario" "$tmp/saves.scenario"
+for _ in $(seq 1 200); do
+  echo "file \"$tmp/game\"" >> "$tmp/saves.scenario"
+  echo 'menu Form1.N2' >> "$tmp/saves.scenario"
+  echo "file \"$tmp/game.velmorazorb\"" >> "$tmp/saves.scenario"
+  echo 'menu Form1.N3' >> "$tmp/saves.scenario"
+done
+hyperfine -N -w 2 -r 10 --export-json "$tmp/saves.json" "$build/zorbatik-script $tmp/base.scenario" \
+  "$build/zorbatik-script $tmp/saves.scenario" > /dev/null
+python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"]; print("   %.2f ms for a save and a load" % ((r[1]["mean"]-r[0]["mean"])*1000/200))' "$tmp/saves.json"
+
 echo "== Start-up on a virtual display ($runs runs each)"
 g++ -O2 -fPIC tools/bench/minimal_window.cpp -o "$tmp/minimal_window" $(pkg-config --cflags --libs Qt6Widgets)
 Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
