@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QPlainTextEdit>
 #include <QProcess>
 
@@ -19,6 +20,16 @@ namespace zorb::ui {
 namespace {
 
 const QString kTitle = QStringLiteral("Зорбатик v2.0");
+
+const QString kSavedGamesFilter = QStringLiteral("Сохранённые игры (*.velmorazorb);;Все файлы (*)");
+
+// The player's saved games live in a folder of their own among the desktop's data, made when first needed.
+QString savesFolder() {
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zorbatik/saves");
+    QDir().mkpath(folder);
+    return folder;
+}
 
 std::optional<std::string> chosen(const QString& file) {
     if (file.isEmpty()) {
@@ -72,12 +83,15 @@ std::optional<std::string> QtDialogs::input(const std::string& title, const std:
 
 std::optional<std::string> QtDialogs::openFileName() {
     waiting();
-    return chosen(QFileDialog::getOpenFileName(nullptr, QStringLiteral("Загрузить игру"), QDir::currentPath()));
+    return chosen(QFileDialog::getOpenFileName(nullptr, QStringLiteral("Загрузить игру"), savesFolder(),
+                                               kSavedGamesFilter));
 }
 
 std::optional<std::string> QtDialogs::saveFileName() {
     waiting();
-    return chosen(QFileDialog::getSaveFileName(nullptr, QStringLiteral("Сохранить игру"), QDir::currentPath()));
+    // The game adds the ending to the name itself, and never asked before writing over a file.
+    return chosen(QFileDialog::getSaveFileName(nullptr, QStringLiteral("Сохранить игру"), savesFolder(),
+                                               kSavedGamesFilter, nullptr, QFileDialog::DontConfirmOverwrite));
 }
 
 void QtDialogs::openDocument(const std::string& name) {

@@ -186,6 +186,15 @@ TEST_F(WindowedGame, ACaptionTooLongForItsLineWrapsOrNarrows) {
     }
 }
 
+// A letter the saved game cannot keep does not stay in the field: the field shows the game's text again.
+TEST_F(WindowedGame, AFieldRefusesLettersTheSavedGameCannotKeep) {
+    typeName(QStringLiteral("Вася日"));
+    EXPECT_EQ(widget<QLineEdit>("Form28.Edit1")->text(), QStringLiteral("Вася"));
+    EXPECT_EQ(game().element("Form28.Edit1").text(), "Вася");
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.messages[0], Game::kUnsavableText);
+}
+
 TEST_F(WindowedGame, OnlyAWindowWithACloseBoxCanBeClosed) {
     startPlaying(QStringLiteral("Ира"));
     window("Form1")->close();  // no close box: Alt+F4 and the like do nothing

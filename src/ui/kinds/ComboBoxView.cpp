@@ -27,9 +27,8 @@ public:
         if (QLineEdit* line = combo_->lineEdit(); line != nullptr) {
             QObject::connect(line, &QLineEdit::textEdited, [this](const QString& typed) {
                 play([&](Game& game) {
-                    if (!game.type(element_, typed.toStdString())) {
-                        showText();
-                    }
+                    game.type(element_, typed.toStdString());
+                    showText();
                 });
             });
         }

@@ -18,9 +18,9 @@ public:
         }
         QObject::connect(edit_, &QLineEdit::textEdited, [this](const QString& typed) {
             play([&](Game& game) {
-                if (!game.type(element_, typed.toStdString())) {
-                    showText();  // the game did not take it: show what it holds
-                }
+                // The field shows what the game holds: a text it refused goes back to the one before.
+                game.type(element_, typed.toStdString());
+                showText();
             });
         });
     }

@@ -19,9 +19,8 @@ public:
         // Model text goes in with signals blocked, so this hears the player only.
         QObject::connect(memo_, &QPlainTextEdit::textChanged, [this] {
             play([&](Game& game) {
-                if (!game.type(element_, memo_->toPlainText().toStdString())) {
-                    showText();
-                }
+                game.type(element_, memo_->toPlainText().toStdString());
+                showText();
             });
         });
     }
