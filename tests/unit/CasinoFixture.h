@@ -15,31 +15,9 @@
 #include "core/Game.h"
 #include "engine/Platform.h"
 #include "engine/RecordingDialogs.h"
+#include "GameFixture.h"
 
 namespace zorb::testing {
-
-// The game's generator, except that the values a test queues come first; every draw's range is noted.
-class QueuedRandom : public RandomSource {
-public:
-    void seed(std::uint32_t seed) override { generator_.seed(seed); }
-    void randomize() override { generator_.seed(0); }
-    int draw(int n) override {
-        ranges.push_back(n);
-        if (queued.empty()) {
-            return generator_.draw(n);
-        }
-        const int value = queued.front();
-        queued.pop_front();
-        EXPECT_TRUE(value >= 0 && value < n) << value << " drawn from 0 .. " << n - 1;
-        return value;
-    }
-
-    std::deque<int> queued;
-    std::vector<int> ranges;
-
-private:
-    LinearRandom generator_;
-};
 
 inline constexpr const char* kRouletteChips = "У вас фишек на сумму: ";
 inline constexpr const char* kSlotChips = "У вас фишек(монеток) на сумму: ";
@@ -108,7 +86,7 @@ protected:
     }
 
     RecordingDialogs dialogs;
-    QueuedRandom random;
+    testing::QueuedRandom random;
     Game game{dialogs, random};
     GameState& s = game.state;
 };

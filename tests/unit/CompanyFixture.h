@@ -13,34 +13,12 @@
 #include "core/Game.h"
 #include "engine/Platform.h"
 #include "engine/RecordingDialogs.h"
+#include "GameFixture.h"
 
 namespace zorb::testing {
 
 inline constexpr const char* kNormalPicture = "Pictures/Buttons/mainbutton9.gif";
 inline constexpr const char* kHoverPicture = "Pictures/Buttons/mainbutton10.gif";
-
-// The game's own generator, except that forced values come first; every draw's range is kept.
-class ForcedRandom : public RandomSource {
-public:
-    void seed(std::uint32_t seed) override { generator_.seed(seed); }
-    void randomize() override { generator_.seed(0); }
-    int draw(int n) override {
-        ranges.push_back(n);
-        if (forced.empty()) {
-            return generator_.draw(n);
-        }
-        const int v = forced.front();
-        forced.pop_front();
-        EXPECT_TRUE(v >= 0 && v < n) << "forced draw " << v << " outside 0 .. " << n - 1;
-        return v;
-    }
-
-    std::deque<int> forced;
-    std::vector<int> ranges;
-
-private:
-    LinearRandom generator_;
-};
 
 class CompanyTest : public ::testing::Test {
 protected:
@@ -103,7 +81,7 @@ protected:
     std::string lastMessage() const { return dialogs.messages.empty() ? "" : dialogs.messages.back(); }
 
     RecordingDialogs dialogs;
-    ForcedRandom random;
+    testing::QueuedRandom random;
     Game game{dialogs, random};
     GameState& s = game.state;
 };

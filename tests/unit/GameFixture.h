@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,38 @@
 #include "engine/RecordingDialogs.h"
 
 namespace zorb::testing {
+
+// The game's generator, except that the values a test queues come first; the range of every draw is
+// noted. With nothing queued a draw comes from the generator (seeded with 0), is 0, or is a failure of the
+// test, as the test chooses.
+class QueuedRandom : public RandomSource {
+public:
+    enum class WhenEmpty { Generator, Zero, Fail };
+
+    explicit QueuedRandom(WhenEmpty mode = WhenEmpty::Generator) : whenEmpty(mode) {}
+    void seed(std::uint32_t seed) override { generator_.seed(seed); }
+    void randomize() override { generator_.seed(0); }
+    int draw(int n) override {
+        ranges.push_back(n);
+        if (queued.empty()) {
+            if (whenEmpty == WhenEmpty::Fail) {
+                ADD_FAILURE() << "a draw of 0 .. " << n - 1 << " with nothing queued";
+            }
+            return whenEmpty == WhenEmpty::Generator ? generator_.draw(n) : 0;
+        }
+        const int value = queued.front();
+        queued.pop_front();
+        EXPECT_TRUE(value >= 0 && value < n) << value << " drawn from 0 .. " << n - 1;
+        return value;
+    }
+
+    std::deque<int> queued;
+    std::vector<int> ranges;
+    WhenEmpty whenEmpty;
+
+private:
+    LinearRandom generator_;
+};
 
 // The main button pictures as the game names them.
 inline constexpr const char* kNormal = "Pictures/Buttons/mainbutton9.gif";

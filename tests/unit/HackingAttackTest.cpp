@@ -9,29 +9,10 @@
 #include "core/Game.h"
 #include "engine/Platform.h"
 #include "engine/RecordingDialogs.h"
+#include "GameFixture.h"
 
 namespace zorb {
 namespace {
-
-// The game's draws as the test forces them: queued values first, 0 once the queue is empty. The ranges
-// asked are kept.
-class ForcedRandom : public RandomSource {
-public:
-    void seed(std::uint32_t) override {}
-    void randomize() override {}
-    int draw(int n) override {
-        ranges.push_back(n);
-        if (next.empty()) {
-            return 0;
-        }
-        const int value = next.front();
-        next.pop_front();
-        return value;
-    }
-
-    std::deque<int> next;
-    std::vector<int> ranges;
-};
 
 constexpr std::int64_t kSecond = 1000;
 
@@ -98,7 +79,7 @@ protected:
         begin(level);
         throughPassword();
         if (level >= 2) {
-            random.next.push_back(port);
+            random.queued.push_back(port);
             press(kScan);
             advance(std::max(port, 1));
             ASSERT_TRUE(running());
@@ -146,7 +127,7 @@ protected:
     }
 
     RecordingDialogs dialogs;
-    ForcedRandom random;
+    testing::QueuedRandom random{testing::QueuedRandom::WhenEmpty::Zero};
     Game game{dialogs, random};
     GameState& s = game.state;
 };
@@ -196,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HackingAttackTest, TheLogOpensLineByLineFromADialledNumber) {
     begin(1);
-    random.next = {8, 0, 3, 1, 7, 2, 5};
+    random.queued = {8, 0, 3, 1, 7, 2, 5};
     EXPECT_EQ(shownLines(), std::vector<bool>(18, false));
     advance(kSecond - 1);
     EXPECT_EQ(step(), 0);
@@ -276,7 +257,7 @@ TEST_F(HackingAttackTest, TheScanListsEveryPortUpToTheOpenOne) {
         begin(2);
         throughPassword();
         random.ranges.clear();
-        random.next = {c.drawn};
+        random.queued = {c.drawn};
         press(kScan);
         EXPECT_EQ(random.ranges, std::vector<int>{5000});
         EXPECT_EQ(s.invalidport, c.drawn);
@@ -315,7 +296,7 @@ TEST_F(HackingAttackTest, TheScanListsEveryPortUpToTheOpenOne) {
 TEST_F(HackingAttackTest, TheTrojanIsWrittenLineByLine) {
     begin(6);
     throughPassword();
-    random.next = {42};
+    random.queued = {42};
     press(kScan);
     advance(42 + 2 * kSecond);
     press(kMask);
@@ -355,7 +336,7 @@ TEST_F(HackingAttackTest, DisconnectingMidScanStartsTheNextAttackAfresh) {
     s.o = 9;
     begin(3);
     throughPassword();
-    random.next = {4000};
+    random.queued = {4000};
     press(kScan);
     advance(1500);
     ASSERT_EQ(f21("ListBox1").items().size(), 1500u);
@@ -400,7 +381,7 @@ TEST_F(HackingAttackTest, DisconnectingMidScanStartsTheNextAttackAfresh) {
 TEST_F(HackingAttackTest, CoveringTheTracksCompletesALevel5Attack) {
     begin(5);
     throughPassword();
-    random.next = {3};
+    random.queued = {3};
     press(kScan);
     advance(3 + 2 * kSecond);
     press(kMask);

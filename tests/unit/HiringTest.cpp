@@ -172,7 +172,7 @@ TEST_F(KioskHiringTest, APauseRightAfterTheFirstHireKeepsTheEconomyRunning) {
     EXPECT_TRUE(el("Form26.Timer1").enabled());
 
     countWorkers();
-    random.forced = {10, 20};
+    random.queued = {10, 20};
     advance(kTick);
     EXPECT_EQ(s.pribyl, 20);
     EXPECT_EQ(text("Form26.Label6"), "Работники: 1/5");

@@ -69,7 +69,7 @@ protected:
 
     // One choice of tax evasion with its two draws.
     void evade(int first, int second) {
-        random.forced = {first, second};
+        random.queued = {first, second};
         random.ranges.clear();
         ASSERT_TRUE(game.click(f35("Label13")));
         EXPECT_EQ(random.ranges, (std::vector<int>{10, static_cast<int>(s.zopa)}));

@@ -12,6 +12,7 @@
 #include "core/World.h"
 #include "engine/Platform.h"
 #include "engine/RecordingDialogs.h"
+#include "GameFixture.h"
 
 namespace zorb {
 namespace {
@@ -22,28 +23,6 @@ constexpr const char* kDialling = "Набор номера...";
 constexpr const char* kChecking = "Проверка имени пользователя и пароля...";
 constexpr const char* kRegistering = "Регистрация компьютера в сети...";
 constexpr const char* kConnected = "Подключено. 29.2 Кбит/сек";
-
-// Draws come only from the queue, and every draw is noted with its range, so a test sees which draws the
-// game made and in what order.
-class QueuedRandom : public RandomSource {
-  public:
-    void seed(std::uint32_t) override {}
-    void randomize() override {}
-    int draw(int n) override {
-        ranges.push_back(n);
-        if (queued.empty()) {
-            ADD_FAILURE() << "a draw of 0 .. " << n - 1 << " with nothing queued";
-            return 0;
-        }
-        const int v = queued.front();
-        queued.pop_front();
-        EXPECT_LT(v, n) << "a queued draw outside its range";
-        return v;
-    }
-
-    std::deque<int> queued;
-    std::vector<int> ranges;
-};
 
 // The favourites: picture, caption label, address.
 struct Favourite {
@@ -117,7 +96,7 @@ class InternetTest : public ::testing::Test {
 
     RecordingDialogs dialogs;
     RecordingBrowser browser;
-    QueuedRandom random;
+    testing::QueuedRandom random{testing::QueuedRandom::WhenEmpty::Fail};
     Game game{dialogs, random};
     GameState& s = game.state;
 };

@@ -69,7 +69,7 @@ protected:
 
     // The last tick, with its draw.
     void finish(int draw) {
-        random.forced = {draw};
+        random.queued = {draw};
         advance(kTick);
         EXPECT_EQ(random.ranges, std::vector<int>{10});
         EXPECT_EQ(s.gotovnyi, draw);

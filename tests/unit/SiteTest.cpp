@@ -10,6 +10,7 @@
 #include "core/World.h"
 #include "engine/Platform.h"
 #include "engine/RecordingDialogs.h"
+#include "GameFixture.h"
 
 namespace zorb {
 namespace {
@@ -20,29 +21,6 @@ constexpr const char* kFreePrompt = "Бесплатный хостинг";
 constexpr const char* kPaidPrompt = "Платный хостинг";
 constexpr const char* kNoMoney = "Не хватает денег";
 constexpr const char* kNoSpace = "Не хватает места";
-
-// The game's generator, except that the values a test queues come first; every draw's range is noted.
-class QueuedRandom : public RandomSource {
-public:
-    void seed(std::uint32_t seed) override { generator_.seed(seed); }
-    void randomize() override { generator_.seed(0); }
-    int draw(int n) override {
-        ranges.push_back(n);
-        if (queued.empty()) {
-            return generator_.draw(n);
-        }
-        const int value = queued.front();
-        queued.pop_front();
-        EXPECT_TRUE(value >= 0 && value < n) << value << " drawn from 0 .. " << n - 1;
-        return value;
-    }
-
-    std::deque<int> queued;
-    std::vector<int> ranges;
-
-private:
-    LinearRandom generator_;
-};
 
 // A new game on the site screen, its creation panel open.
 class SiteTest : public ::testing::Test {
@@ -84,7 +62,7 @@ protected:
     std::string lastMessage() const { return dialogs.messages.empty() ? "" : dialogs.messages.back(); }
 
     RecordingDialogs dialogs;
-    QueuedRandom random;
+    testing::QueuedRandom random;
     Game game{dialogs, random};
     GameState& s = game.state;
 };

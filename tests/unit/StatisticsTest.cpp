@@ -32,10 +32,10 @@ protected:
     }
 
     void tick(int ran1, int ran2) {
-        random.forced = {ran1, ran2};
+        random.queued = {ran1, ran2};
         random.ranges.clear();
         advance(kTick);
-        EXPECT_TRUE(random.forced.empty());
+        EXPECT_TRUE(random.queued.empty());
         EXPECT_EQ(random.ranges, (std::vector<int>{100, 100}));
     }
 };
