@@ -69,9 +69,7 @@ private:
     }
 
     void back() const {
-        main_.showMoney();
-        main_.showExperience();
-        main_.returnFrom(window_);
+        main_.backFrom(window_);
     }
 
     Game& game_;

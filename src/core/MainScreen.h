@@ -31,6 +31,12 @@ public:
     // The usual way back from a screen opened from the main screen: the day and mood timers run again, the
     // main screen is shown and `from` hidden.
     void returnFrom(Window& from) const;
+    // The same, with the money and experience lines rewritten first, as most screens' "Назад" does.
+    void backFrom(Window& from) const {
+        showMoney();
+        showExperience();
+        returnFrom(from);
+    }
 
 private:
     Game& game_;

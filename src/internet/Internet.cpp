@@ -370,9 +370,7 @@ void Internet::back() const {
     if (game_.state.proverkapodkl == 1) {
         disconnect();
     }
-    main_.showMoney();
-    main_.showExperience();
-    main_.returnFrom(window_);
+    main_.backFrom(window_);
 }
 
 }  // namespace

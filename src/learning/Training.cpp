@@ -117,9 +117,7 @@ void Training::learn() const {
 }
 
 void Training::back() const {
-    main_.showMoney();
-    main_.showExperience();
-    main_.returnFrom(window_);
+    main_.backFrom(window_);
 }
 
 }  // namespace

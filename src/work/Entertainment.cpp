@@ -54,9 +54,7 @@ private:
 
     void back() const {
         main_.showMood();
-        main_.showMoney();
-        main_.showExperience();
-        main_.returnFrom(window_);
+        main_.backFrom(window_);
     }
 
     Game& game_;
