@@ -11,7 +11,7 @@ inline constexpr std::string_view kMakerSite = "www.zorbatik.example";
 // The favourites of the internet screen.
 inline constexpr std::string_view kJobSite = "www.rabota-zorb.example";
 inline constexpr std::string_view kAntivirusSite = "www.antivirus-zorb.example";
-inline constexpr std::string_view kFunSite = "www.razvlechenia-zorb.example";
+inline constexpr std::string_view kFunSite = "www.smeh-zorb.example";
 // The game's own site, one of the player's development projects.
 inline constexpr std::string_view kGameSite = "www.zorbatik-igra.example";
 
