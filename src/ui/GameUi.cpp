@@ -37,6 +37,7 @@ GameUi::GameUi(Dialogs* dialogs, QString programFolder)
       game_(dialogs != nullptr ? *dialogs : *ownDialogs_, random_),
       clock_(game_.screens),
       layer_(game_, clock_, std::move(programFolder)) {
+    game_.setBrowser(&layer_.browser());
     static const bool registered = (registerEmbeddedPictures(), true);
     (void)registered;
     if (ownDialogs_) {
@@ -54,7 +55,9 @@ GameUi::GameUi(Dialogs* dialogs, QString programFolder)
     };
 }
 
-GameUi::~GameUi() = default;
+GameUi::~GameUi() {
+    game_.setBrowser(nullptr);  // the window layer's browser goes before the game
+}
 
 void GameUi::start() {
     game_.start([this](Window& splash) { layer_.waitUntilPainted(splash, kSplashWaitMs); });

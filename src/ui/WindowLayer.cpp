@@ -131,7 +131,7 @@ Qt::WindowFlags flagsFor(Border border) {
 // Each kind is drawn by a view made in its own file under kinds/: a new kind adds its maker here and its
 // case below (the compiler points at the switch while a kind of the screen model has no case).
 MakeView makeLabelView, makeImageView, makeButtonView, makeEditView, makeMemoView, makeListBoxView,
-    makeComboBoxView, makePanelView, makeMenuItemView, makePopupMenuItemView;
+    makeComboBoxView, makePanelView, makeMenuItemView, makePopupMenuItemView, makeBrowserView;
 
 // The maker of an element's view; null for an element with nothing to see.
 static MakeView* viewMaker(ElementKind kind) {
@@ -148,7 +148,7 @@ static MakeView* viewMaker(ElementKind kind) {
     case ElementKind::MenuItem: return makeMenuItemView;
     case ElementKind::Timer: return nullptr;          // runs on the clock
     case ElementKind::PopupMenuItem: return makePopupMenuItemView;
-    case ElementKind::Browser: return nullptr;        // the web engine comes with its own view
+    case ElementKind::Browser: return makeBrowserView;
     }
     return nullptr;
 }
@@ -224,7 +224,8 @@ WindowLayer::View& WindowLayer::build(Window& window) {
                           .play = [this](const std::function<void()>& action) { play(action); },
                           .programFolder = programFolder_,
                           .font = QApplication::font(),
-                          .textColor = declared.font.color};
+                          .textColor = declared.font.color,
+                          .browser = &browser_};
     if (ownFont(declared.font)) {
         context.font = withFont(context.font, declared.font);
     }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "engine/Screen.h"
+#include "ui/GameBrowser.h"
 
 class QAction;
 class QWidget;
@@ -52,6 +53,9 @@ public:
     // splash, which has to be on screen while the game makes its windows.
     void waitUntilPainted(const Window& window, int timeoutMs);
 
+    // The browser that the game gives its orders to; the internet screen's browser element shows them.
+    GameBrowser& browser() { return browser_; }
+
     // Closes every window for good: the program ends.
     void closeAll();
 
@@ -73,6 +77,7 @@ private:
     Game& game_;
     GameClock& clock_;
     QString programFolder_;
+    GameBrowser browser_;  // before the views, which leave it when they go
     std::unordered_map<const Window*, std::unique_ptr<View>> views_;
     std::unordered_map<const QWidget*, Element*> elementOf_;
     std::unique_ptr<HoverFilter> hoverFilter_;

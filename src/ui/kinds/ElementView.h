@@ -22,6 +22,8 @@ class Game;
 
 namespace zorb::ui {
 
+class GameBrowser;
+
 // What all the views of one game window share.
 struct WindowContext {
     Game& game;
@@ -31,6 +33,7 @@ struct WindowContext {
     QString programFolder;  // where pictures named relative to the program are looked up
     QFont font;             // the window's font, that elements with their own font start from
     int textColor = kDefaultColor;
+    GameBrowser* browser = nullptr;  // the game's browser, whose orders the browser element shows
 };
 
 // Draws one element of a game window and passes on what the player does with it. Each kind of element
