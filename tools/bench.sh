@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Benchmarks of the game (not a test): ten game years in the script runner, the start-up time and memory of
-# the game against a minimal Qt program on a virtual display, and the game's processor use on the main screen.
+# Benchmarks of the game (not a test): ten game years in the script runner, saving and loading, the start-up
+# time and memory of the game against a minimal Qt program on a virtual display, the start-up with one visit to
+# the internet screen, the frame rate of the longest animations, and the processor use on the main screen.
 # Usage: tools/bench.sh [runs]   (needs a built build/ folder: tools/test.sh or tools/play.sh first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +17,11 @@ done
 if [ ${#need[@]} -gt 0 ]; then
   apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}" > /dev/null
 fi
+
+# Qt wants a private folder of its own for the session's files.
+export XDG_RUNTIME_DIR=$tmp/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+echo "== $(date -u +%F): $(nproc) processors, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 
 echo "== Ten game years in the runner (day, mood and countdown timers running)"
 {
@@ -43,21 +49,41 @@ hyperfine -N -w 2 -r 10 --export-json "$tmp/saves.json" "$build/zorbatik-script 
   "$build/zorbatik-script $tmp/saves.scenario" > /dev/null
 python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"]; print("   %.2f ms for a save and a load" % ((r[1]["mean"]-r[0]["mean"])*1000/200))' "$tmp/saves.json"
 
-echo "== Start-up on a virtual display ($runs runs each)"
-g++ -O2 -fPIC tools/bench/minimal_window.cpp -o "$tmp/minimal_window" $(pkg-config --cflags --libs Qt6Widgets)
+echo "== Start-up on a virtual display ($runs interleaved runs each)"
+for f in "$build/zorbatik" "$build/src/ui/libzorbatik_ui.a" "$build/libzorbatik_core.a"; do
+  [ -e "$f" ] || { echo "bench.sh: $f is missing: build the game first (tools/test.sh)" >&2; exit 1; }
+done
+# The measuring programs stand in a folder of their own with the game's pictures and browser module beside them,
+# where they look for them as the game does; they run from the game's folder, as the game does.
+mkdir -p "$tmp/bin"
+ln -s "$build/Pictures" "$tmp/bin/"
+[ ! -e "$build/libzorbatik_browser.so" ] || ln -s "$build/libzorbatik_browser.so" "$tmp/bin/"
+qt=$(pkg-config --cflags --libs Qt6Widgets)
+g++ -O2 -fPIC tools/bench/minimal_window.cpp -o "$tmp/bin/minimal_window" $qt
+for program in internet_visit animations; do
+  g++ -std=c++20 -O2 -fPIC -Isrc "tools/bench/$program.cpp" -o "$tmp/bin/$program" \
+    "$build/src/ui/libzorbatik_ui.a" "$build/libzorbatik_core.a" $qt
+done
 Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
 sleep 1
 export DISPLAY=:77
-# Time: hyperfine runs the two programs in turn and gives their means; memory: the median peak of a few runs.
-hyperfine -N -w 3 -r "$runs" --export-json "$tmp/times.json" "$tmp/minimal_window" \
-  "$build/zorbatik --quit-when-shown" > /dev/null
-read -r base_t game_t < <(python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"]; print(r[0]["mean"], r[1]["mean"])' "$tmp/times.json")
-peak() { for _ in 1 2 3 4 5; do (cd "$build" && /usr/bin/time -f "%M" "$@" 2>&1 >/dev/null | tail -n 1); done | sort -n | sed -n 3p; }
-base_m=$(peak "$tmp/minimal_window")
-game_m=$(peak "$build/zorbatik" --quit-when-shown)
-printf '   minimal Qt window: %.3f s, %d KiB\n' "$base_t" "$base_m"
-printf '   zorbatik:          %.3f s, %d KiB  (%.2fx time, %.2fx memory)\n' "$game_t" "$game_m" \
-  "$(echo "$game_t / $base_t" | bc -l)" "$(echo "$game_m / $base_m" | bc -l)"
+interleave() { python3 tools/bench/interleave.py --cwd "$build" "$@"; }
+interleave --runs "$runs" "minimal Qt window=$tmp/bin/minimal_window" "zorbatik=$build/zorbatik --quit-when-shown"
+
+visits=$(( runs >= 4 ? runs / 4 : 1 ))
+echo "== Start-up with the internet screen opened once (the maker's site shown; $visits interleaved runs each)"
+# Without: the game started and the main screen on screen; with: then the internet screen opened and the
+# browser's page loaded and painted. The web engine runs in processes of its own, so memory is also given for
+# the game with all its processes (their proportional share, shared libraries counted once).
+if [ -e "$tmp/bin/libzorbatik_browser.so" ]; then
+  interleave --runs "$visits" --tree-runs 5 "without the visit=$tmp/bin/internet_visit --without" \
+    "with the visit=$tmp/bin/internet_visit"
+else
+  echo "   skipped: the game was built without its browser module (no Qt WebEngine)"
+fi
+
+echo "== The longest animations in the real window (each played 3 times)"
+(cd "$build" && "$tmp/bin/animations" 3) | sed 's/^/   /'
 
 echo "== Processor use on the main screen (60 s)"
 (cd "$build" && ./zorbatik) &
