@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "ui/GameUi.h"
+#include "ui/PictureCache.h"
 
 namespace {
 
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     zorb::ui::configureApplication();
+    // Installed, the game keeps its pictures and its guide in a data folder of its own.
+    zorb::ui::setInstalledFolders(zorb::ui::findInstalledFolders(QCoreApplication::applicationDirPath()));
     zorb::ui::GameUi ui;
     ui.start();
     if (arguments == Arguments::QuitWhenShown) {
