@@ -7,6 +7,8 @@
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
+# cpack reads this file with no policies of the project set.
+cmake_policy(VERSION 3.22)
 
 find_program(ZORBATIK_SHLIBDEPS dpkg-shlibdeps)
 

@@ -60,10 +60,15 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Zorbatik developers")
 set(CPACK_PACKAGE_CONTACT "The Zorbatik developers <developers@zorbatik.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "life and career simulation game with a Russian interface")
-set(CPACK_PACKAGE_DESCRIPTION "Зорбатик v2.0: a single-player life and career simulation. A young computer \
-enthusiast starts with 500$, buys computer parts, installs programs, learns, takes jobs, goes online, writes \
-and sells programs, founds companies and rises through ten levels to the victory he chose. The interface is \
-in Russian. The package also has zorbatik-script, which plays the game from scripts without windows.")
+# The long description in lines of the width Debian's tools show.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Зорбатик v2.0 is a single-player life and career simulation. A young computer"
+  "enthusiast starts with 500$, buys computer parts, installs programs, learns,"
+  "takes jobs, goes online, writes and sells programs, founds companies and rises"
+  "through ten levels to the victory he chose. The interface is in Russian."
+  ""
+  "The package also has zorbatik-script, which plays the game from scripts"
+  "without windows.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
