@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-image-formats-plugins qt6-webengine-dev libgtest-dev python3
-          python3-pil fonts-dejavu-core xdg-utils clang libclang-rt-14-dev)
+          python3-pil fonts-dejavu-core xdg-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pictures.about import draw_about  # noqa: E402
 from pictures.bobsleigh import draw_bobsleigh  # noqa: E402
 from pictures.buttons import draw_buttons  # noqa: E402
+from pictures.icon import draw_icon  # noqa: E402
 from pictures.site import draw_site_counter  # noqa: E402
 from pictures.roulette import draw_roulette  # noqa: E402
 from pictures.slots import draw_slots  # noqa: E402
@@ -36,6 +37,7 @@ def main(argv):
     draw_site_counter(out)
     draw_roulette(out)
     draw_slots(out)
+    draw_icon(out)
     return 0
 
 

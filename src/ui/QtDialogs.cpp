@@ -13,7 +13,9 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 
+#include "engine/Screen.h"
 #include "ui/DocumentText.h"
+#include "ui/PictureCache.h"
 
 namespace zorb::ui {
 
@@ -95,7 +97,8 @@ std::optional<std::string> QtDialogs::saveFileName() {
 }
 
 void QtDialogs::openDocument(const std::string& name) {
-    const QString file = QDir::current().absoluteFilePath(QString::fromStdString(name));
+    // The guide is looked for in the current folder, then in the installed game's data folder.
+    const QString file = picturePath(QString::fromStdString(name), PictureBase::CurrentFolder, {});
     if (!QFileInfo(file).isFile()) {
         message("Файл " + name + " не найден");
         return;

@@ -8,12 +8,25 @@
 #include <QTimer>
 
 #include "ui/GameUi.h"
+#include "ui/PictureCache.h"
 
 namespace {
 
 void usage(std::ostream& out) {
     out << "Использование: zorbatik [--quit-when-shown] [параметры Qt]\n"
-           "  --quit-when-shown  выйти, как только окно настроек игры показано на экране\n";
+           "Зорбатик v2.0: жизнь и карьера юного компьютерщика.\n"
+           "\n"
+           "  --quit-when-shown  выйти, как только окно настроек игры показано на экране\n"
+           "  -h, --help         показать эту справку и выйти\n"
+           "      --version      показать версию и выйти\n"
+           "\n"
+           "Параметры Qt (-platform, -display, -style и другие) передаются Qt.\n";
+}
+
+// What a refused command line tells on standard error, after what was wrong with it.
+void refuse(std::string_view why, std::string_view arg) {
+    std::cerr << "zorbatik: " << why << " «" << arg << "»\n"
+              << "Справка о параметрах: zorbatik --help\n";
 }
 
 // Qt's own options, that QApplication takes out of the command line itself. They are told apart before
@@ -24,7 +37,7 @@ constexpr std::array<std::string_view, 11> kQtOptionsWithValue{
 constexpr std::array<std::string_view, 6> kQtFlags{"reverse", "nograb", "dograb", "sync", "widgetcount",
                                                    "session"};
 
-enum class Arguments { Run, QuitWhenShown, Help, Wrong };
+enum class Arguments { Run, QuitWhenShown, Help, Version, Wrong };
 
 Arguments readArguments(int argc, char** argv) {
     Arguments result = Arguments::Run;
@@ -37,13 +50,16 @@ Arguments readArguments(int argc, char** argv) {
         if (arg == "--help" || arg == "-h") {
             return Arguments::Help;
         }
+        if (arg == "--version") {
+            return Arguments::Version;
+        }
         std::string_view name = arg;
         if (name.starts_with("--")) {
             name.remove_prefix(2);
         } else if (name.starts_with("-")) {
             name.remove_prefix(1);
         } else {
-            std::cerr << "zorbatik: неизвестный параметр " << arg << "\n";
+            refuse("лишний аргумент", arg);
             return Arguments::Wrong;
         }
         bool joined = false;
@@ -61,12 +77,12 @@ Arguments readArguments(int argc, char** argv) {
         }
         if (withValue && !joined) {
             if (i + 1 >= argc) {
-                std::cerr << "zorbatik: у параметра " << arg << " нет значения\n";
+                refuse("нет значения у параметра", arg);
                 return Arguments::Wrong;
             }
             ++i;
         } else if (!withValue && !flag) {
-            std::cerr << "zorbatik: неизвестный параметр " << arg << "\n";
+            refuse("неизвестный параметр", arg);
             return Arguments::Wrong;
         }
     }
@@ -81,13 +97,18 @@ int main(int argc, char** argv) {
         usage(std::cout);
         return 0;
     }
+    if (arguments == Arguments::Version) {
+        std::cout << "zorbatik (Зорбатик) " ZORBATIK_VERSION "\n";
+        return 0;
+    }
     if (arguments == Arguments::Wrong) {
-        usage(std::cerr);
         return 2;
     }
 
     QApplication app(argc, argv);
     zorb::ui::configureApplication();
+    // Installed, the game keeps its pictures and its guide in a data folder of its own.
+    zorb::ui::setInstalledFolders(zorb::ui::findInstalledFolders(QCoreApplication::applicationDirPath()));
     zorb::ui::GameUi ui;
     ui.start();
     if (arguments == Arguments::QuitWhenShown) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "ui/DocumentText.h"
+#include "ui/PictureCache.h"
 #include "ui/QtDialogs.h"
 
 namespace zorb::ui {
@@ -114,6 +116,22 @@ TEST_F(Guide, AMissingFileIsReported) {
     dialogs_.openDocument("no-such-guide.txt");
     EXPECT_EQ(said, QStringLiteral("Файл no-such-guide.txt не найден"));
     EXPECT_TRUE(shown().empty());
+}
+
+// Started from a folder without the guide, the installed game opens the one in its data folder.
+TEST_F(Guide, TheInstalledGuideIsOpenedFromAnyFolder) {
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    setInstalledFolders({.data = folder_.path(), .modules = {}});
+    dialogs_.opener = QStringLiteral("false");
+    dialogs_.openDocument("readme.txt");
+    const bool opened = QTest::qWaitFor([] { return !shown().empty(); }, 5000);
+    setInstalledFolders({});
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(shown().front()->toPlainText(), text());
 }
 
 }  // namespace

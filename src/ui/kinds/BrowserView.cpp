@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "ui/GameBrowser.h"
+#include "ui/PictureCache.h"
 #include "ui/browser/WebPage.h"
 #include "ui/kinds/ElementView.h"
 
@@ -57,15 +58,23 @@ void shareOpenGlContext() {
 #endif
 }
 
-// The module that holds the web engine, loaded from the program's folder once for the whole program.
+// The module that holds the web engine, loaded once for the whole program: from the program's folder, where
+// the build puts it, or else from the installed game's folder of modules.
 MakeWebPage webPageMaker(const QString& folder) {
     shareOpenGlContext();
-    QLibrary module(QDir(folder).filePath(QLatin1String(kBrowserModule)));
-    if (!module.load()) {
-        std::fprintf(stderr, "zorbatik: %s (%s)\n", kNotInstalled, qPrintable(module.errorString()));
-        return nullptr;
+    QStringList errors;
+    for (const QString& place : {folder, installedFolders().modules}) {
+        if (place.isEmpty()) {
+            continue;
+        }
+        QLibrary module(QDir(place).filePath(QLatin1String(kBrowserModule)));
+        if (module.load()) {
+            return reinterpret_cast<MakeWebPage>(module.resolve(kWebPageEntry));
+        }
+        errors << module.errorString();
     }
-    return reinterpret_cast<MakeWebPage>(module.resolve(kWebPageEntry));
+    std::fprintf(stderr, "zorbatik: %s (%s)\n", kNotInstalled, qPrintable(errors.join(QStringLiteral("; "))));
+    return nullptr;
 }
 
 // The internet screen's web browser: the engine's page, or a page of the game's own saying the browser is
