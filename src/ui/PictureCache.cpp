@@ -17,8 +17,13 @@ QImage PictureCache::picture(const QString& path, qreal deviceRatio) {
         if (QImage sharp = read(sharpTwin(path), 2); !sharp.isNull()) {
             return sharp;
         }
+        return read(path, 1);
     }
-    return read(path, 1);
+    // Without the picture itself its twin still shows, reduced, rather than nothing.
+    if (QImage ordinary = read(path, 1); !ordinary.isNull()) {
+        return ordinary;
+    }
+    return read(sharpTwin(path), 2);
 }
 
 QImage PictureCache::read(const QString& file, qreal ratio) {

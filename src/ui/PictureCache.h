@@ -22,8 +22,9 @@ public:
     static PictureCache& instance();
 
     // The picture at an absolute path (or a ":/" resource), ready to draw; a null image when it cannot
-    // be read. On a screen of `deviceRatio` above 1 its twin comes first, with a device pixel ratio of 2, so
-    // that painters lay it out at the picture's own size.
+    // be read. On a screen of `deviceRatio` above 1 its twin comes first; elsewhere the twin stands in for
+    // a missing picture. A twin has a device pixel ratio of 2, so that painters lay it out at the picture's
+    // own size.
     QImage picture(const QString& path, qreal deviceRatio = 1);
 
 private:
