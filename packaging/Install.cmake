@@ -35,8 +35,9 @@ if(ZORBATIK_UI)
 
   # What the game reads, as the picture script and the build left it beside the program.
   install(DIRECTORY ${CMAKE_BINARY_DIR}/Pictures DESTINATION ${ZORBATIK_DATA_INSTALL_DIR})
-  install(FILES ${CMAKE_BINARY_DIR}/pictures/bobslei.gif DESTINATION ${ZORBATIK_DATA_INSTALL_DIR}/pictures)
-  install(FILES "${CMAKE_BINARY_DIR}/my!.jpg" ${CMAKE_BINARY_DIR}/readme.txt
+  # Each picture with its twin of twice the size, for screens of high pixel density.
+  install(DIRECTORY ${CMAKE_BINARY_DIR}/pictures DESTINATION ${ZORBATIK_DATA_INSTALL_DIR})
+  install(FILES "${CMAKE_BINARY_DIR}/my!.jpg" "${CMAKE_BINARY_DIR}/my!@2x.jpg" ${CMAKE_BINARY_DIR}/readme.txt
           DESTINATION ${ZORBATIK_DATA_INSTALL_DIR})
   install(FILES ${CMAKE_BINARY_DIR}/readme.txt ${PROJECT_SOURCE_DIR}/packaging/copyright
           DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -4,9 +4,12 @@
 Usage: make_pictures.py OUTDIR
 
 Every picture is drawn from scratch with Pillow: shapes are painted at a larger
-scale and then reduced with a Lanczos filter, so edges come out smooth.  The
-script uses no randomness except a generator with a fixed seed, and writes no
-timestamps, so two runs give byte-identical files.
+scale and then reduced with a Lanczos filter, so edges come out smooth.  Each
+picture is reduced twice from the same drawing: to the size the game's windows
+lay it out, and to twice that size, saved beside it with "@2x" before the
+extension for screens of high pixel density.  The script uses no randomness
+except a generator with a fixed seed, and writes no timestamps, so two runs
+give byte-identical files.
 """
 
 import os

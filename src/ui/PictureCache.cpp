@@ -49,21 +49,44 @@ PictureCache& PictureCache::instance() {
     return cache;
 }
 
-QImage PictureCache::picture(const QString& path) {
-    auto found = pictures_.constFind(path);
+QImage PictureCache::picture(const QString& path, qreal deviceRatio) {
+    if (deviceRatio > 1) {
+        if (QImage sharp = read(sharpTwin(path), 2); !sharp.isNull()) {
+            return sharp;
+        }
+        return read(path, 1);
+    }
+    // Without the picture itself its twin still shows, reduced, rather than nothing.
+    if (QImage ordinary = read(path, 1); !ordinary.isNull()) {
+        return ordinary;
+    }
+    return read(sharpTwin(path), 2);
+}
+
+QImage PictureCache::read(const QString& file, qreal ratio) {
+    auto found = pictures_.constFind(file);
     if (found != pictures_.constEnd()) {
         return *found;
     }
     QImage image;
     // Looking at the file first spares the image plugins from loading just to learn it is not there.
-    if (QFileInfo(path).isFile()) {
-        image.load(path);
+    if (QFileInfo(file).isFile()) {
+        image.load(file);
         if (!image.isNull()) {
             image.convertTo(QImage::Format_ARGB32_Premultiplied);  // the format painting wants
+            image.setDevicePixelRatio(ratio);
         }
     }
-    pictures_.insert(path, image);
+    pictures_.insert(file, image);
     return image;
+}
+
+QString sharpTwin(const QString& path) {
+    // The extension is what follows the last dot of the file's own name, not of a folder above it.
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const qsizetype end = dot > slash + 1 ? dot : path.size();
+    return QString(path).insert(end, QStringLiteral("@2x"));
 }
 
 QString picturePath(const QString& relative, PictureBase base, const QString& programFolder) {
@@ -96,6 +119,19 @@ QString picturePath(const Element& element, const QString& programFolder) {
         return {};
     }
     return picturePath(QString::fromStdString(element.picture()), element.pictureBase(), programFolder);
+}
+
+QImage elementPicture(const Element& element, const QString& programFolder, qreal deviceRatio) {
+    PictureCache& cache = PictureCache::instance();
+    const QString path = picturePath(element, programFolder);
+    QImage picture = path.isEmpty() ? QImage() : cache.picture(path, deviceRatio);
+    if (const std::string_view embedded = element.spec().look.embedded; picture.isNull() && !embedded.empty()) {
+        // A built-in picture of the program, by its name.
+        picture = cache.picture(QStringLiteral(":/embedded/%1.png")
+                                    .arg(QString::fromUtf8(embedded.data(), static_cast<qsizetype>(embedded.size()))),
+                                deviceRatio);
+    }
+    return picture;
 }
 
 }  // namespace zorb::ui

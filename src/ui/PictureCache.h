@@ -13,15 +13,23 @@ namespace zorb::ui {
 
 // Every picture file the game shows, read once and shared by all the elements that show it. A file that
 // could not be read is remembered too, so a missing button picture costs nothing on the next repaint.
+//
+// Each picture may have a twin of twice its size beside it, "name@2x.ext", drawn for screens of high pixel
+// density. On such a screen the twin is shown in the picture's place, so the picture keeps its sharpness
+// instead of being blown up; without the twin the picture itself is shown, enlarged.
 class PictureCache {
 public:
     static PictureCache& instance();
 
     // The picture at an absolute path (or a ":/" resource), ready to draw; a null image when it cannot
-    // be read.
-    QImage picture(const QString& path);
+    // be read. On a screen of `deviceRatio` above 1 its twin comes first; elsewhere the twin stands in for
+    // a missing picture. A twin has a device pixel ratio of 2, so that painters lay it out at the picture's
+    // own size.
+    QImage picture(const QString& path, qreal deviceRatio = 1);
 
 private:
+    QImage read(const QString& file, qreal ratio);
+
     QHash<QString, QImage> pictures_;
 };
 
@@ -38,10 +46,16 @@ InstalledFolders findInstalledFolders(const QString& programFolder);
 void setInstalledFolders(InstalledFolders folders);
 const InstalledFolders& installedFolders();
 
+// The file of a picture's twin of twice the size: "@2x" before the extension.
+QString sharpTwin(const QString& path);
+
 // The absolute path of a file named the game's way, relative to the program's folder or to the current
 // folder; where that folder lacks the file, the same file in the installed game's data folder, if it is there.
 QString picturePath(const QString& relative, PictureBase base, const QString& programFolder);
 // The absolute path of an element's picture, or an empty string when it has none.
 QString picturePath(const Element& element, const QString& programFolder);
+// The picture an element shows on a screen of `deviceRatio`: its file, or else the program's built-in
+// picture it names; a null image when it has neither.
+QImage elementPicture(const Element& element, const QString& programFolder, qreal deviceRatio);
 
 }  // namespace zorb::ui

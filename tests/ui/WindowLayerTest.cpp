@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Game.h"
@@ -271,6 +273,60 @@ TEST(PictureCache, ReadsAFileOnceAndRemembersWhatIsMissing) {
     ASSERT_TRUE(image.save(absent));
     EXPECT_EQ(cache.picture(present).size(), QSize(7, 5));
     EXPECT_TRUE(cache.picture(absent).isNull());
+}
+
+// Each picture may have a twin of twice its size beside it: the twin on a screen of high pixel density, the
+// picture itself elsewhere, and whichever of the two can be read when the other is missing or broken.
+TEST(PictureCache, ChoosesBetweenAPictureAndItsTwinOfTwiceTheSize) {
+    EXPECT_EQ(sharpTwin(QStringLiteral("/a/b.c/name.gif")), QStringLiteral("/a/b.c/name@2x.gif"));
+    EXPECT_EQ(sharpTwin(QStringLiteral("/a/b.c/name")), QStringLiteral("/a/b.c/name@2x"));
+    EXPECT_EQ(sharpTwin(QStringLiteral("/a/.name")), QStringLiteral("/a/.name@2x"));
+    EXPECT_EQ(sharpTwin(QStringLiteral(":/embedded/about.png")), QStringLiteral(":/embedded/about@2x.png"));
+
+    struct Case {
+        const char* name;
+        bool ordinary;    // the picture itself is there
+        const char* twin; // nothing, a picture or broken bytes
+        qreal screen;     // the screen's device pixel ratio
+        QSize size;       // of the picture chosen; 0x0 for none
+        qreal ratio;      // its device pixel ratio
+    };
+    const Case cases[] = {
+        {"usual", true, "picture", 1, {7, 5}, 1},
+        {"dense", true, "picture", 2, {14, 10}, 2},
+        {"between", true, "picture", 1.5, {14, 10}, 2},
+        {"noTwin", true, nullptr, 2, {7, 5}, 1},
+        {"brokenTwin", true, "broken", 2, {7, 5}, 1},
+        {"twinOnly", false, "picture", 1, {14, 10}, 2},
+        {"twinOnlyDense", false, "picture", 2, {14, 10}, 2},
+        {"neither", false, nullptr, 2, {0, 0}, 1},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".png"));
+        if (c.ordinary) {
+            QImage image(7, 5, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            ASSERT_TRUE(image.save(path));
+        }
+        if (c.twin != nullptr && std::string_view(c.twin) == "picture") {
+            QImage image(14, 10, QImage::Format_RGB32);
+            image.fill(Qt::green);
+            ASSERT_TRUE(image.save(sharpTwin(path)));
+        } else if (c.twin != nullptr) {
+            QFile broken(sharpTwin(path));
+            ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+            broken.write("\x89PNG not a picture");
+        }
+        const QImage chosen = PictureCache::instance().picture(path, c.screen);
+        EXPECT_EQ(chosen.size(), c.size);
+        if (!chosen.isNull()) {
+            EXPECT_EQ(chosen.devicePixelRatio(), c.ratio);
+            EXPECT_EQ(chosen.deviceIndependentSize(), QSizeF(7, 5)) << "laid out at the picture's own size";
+        }
+    }
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ from .drawing import (
     paint,
     radial,
     save_png,
+    save_sizes,
     scaled_mask,
     shadow_from,
-    shrink,
     text_mask,
     vgradient,
 )
@@ -102,4 +102,5 @@ def draw_about(out):
                                             outline=255, width=max(1, s))
     paint(base, (230, 180, 70), scaled_mask(inner, 0.45))
 
-    save_png(shrink(base, (w, h)).convert("RGB"), os.path.join(out, "embedded", "about.png"))
+    save_sizes(base, (w, h), os.path.join(out, "embedded", "about.png"),
+               lambda img, path: save_png(img.convert("RGB"), path))

@@ -17,8 +17,8 @@ from .drawing import (
     paint,
     radial,
     save_gif,
+    save_sizes,
     scaled_mask,
-    shrink,
     vgradient,
 )
 from .computer import sparkle
@@ -199,7 +199,7 @@ def draw_bobsleigh(out):
         x, y = rng.uniform(0.05, 0.95) * W, rng.uniform(0.03, 0.38) * H
         sparkle(base, x, y, rng.uniform(3, 5) * s, (255, 255, 255), 0.9)
 
-    save_gif(shrink(base, (w, h)), os.path.join(out, "pictures", "bobslei.gif"), transparent=False, dither=True)
+    save_sizes(base, (w, h), os.path.join(out, "pictures", "bobslei.gif"), save_gif, transparent=False, dither=True)
 
 
 def draw_hut(base, cx, bottom, width, s):

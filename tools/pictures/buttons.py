@@ -4,7 +4,7 @@ import os
 
 from PIL import Image, ImageChops, ImageDraw
 
-from .drawing import blurred, mask_rrect, paint, save_gif, scaled_mask, shrink, vgradient
+from .drawing import blurred, mask_rrect, paint, save_gif, save_sizes, scaled_mask, vgradient
 
 
 NORMAL_STYLE = {
@@ -25,7 +25,7 @@ HOVER_STYLE = {
 
 
 def button_face(w, h, style, radius, rim_width):
-    """A rounded glossy button face of w x h pixels, without any caption."""
+    """A rounded glossy button face for w x h pixels, without any caption, drawn four times as large."""
     s = 4
     W, H = w * s, h * s
     base = Image.new("RGBA", (W, H), (0, 0, 0, 0))
@@ -67,7 +67,7 @@ def button_face(w, h, style, radius, rim_width):
     bottom_half = vgradient((W, H), [(0.0, (0,)), (0.6, (0,)), (1.0, (90,))], mode="L").full()
     paint(base, (20, 40, 80), ImageChops.multiply(light, bottom_half))
 
-    return shrink(base, (w, h))
+    return base
 
 
 def draw_buttons(out):
@@ -79,5 +79,5 @@ def draw_buttons(out):
         ("knopozka.gif", "knopozka1.gif", 169, 41, 11, 2),
     ]
     for normal, hover, w, h, radius, rim in sets:
-        save_gif(button_face(w, h, NORMAL_STYLE, radius, rim), os.path.join(folder, normal))
-        save_gif(button_face(w, h, HOVER_STYLE, radius, rim + 1), os.path.join(folder, hover))
+        save_sizes(button_face(w, h, NORMAL_STYLE, radius, rim), (w, h), os.path.join(folder, normal), save_gif)
+        save_sizes(button_face(w, h, HOVER_STYLE, radius, rim + 1), (w, h), os.path.join(folder, hover), save_gif)

@@ -198,6 +198,24 @@ def bezier(points, steps):
 # Saving
 # ---------------------------------------------------------------------------
 
+def at_2x(path):
+    """The file of a picture's twin at twice the size: "@2x" before the extension.
+
+    On a screen of twice the pixel density (a desktop scale of 200%, or 150%
+    shown reduced) the game shows the twin in the same place, so the picture
+    stays sharp instead of being blown up.
+    """
+    root, ext = os.path.splitext(path)
+    return root + "@2x" + ext
+
+
+def save_sizes(big, size, path, save, **options):
+    """Reduces the large drawing `big` to `size` and saves it with `save`, and its "@2x" twin beside it."""
+    w, h = size
+    save(shrink(big, (w, h)), path, **options)
+    save(shrink(big, (2 * w, 2 * h)), at_2x(path), **options)
+
+
 def ensure_dir(path):
     os.makedirs(os.path.dirname(path), exist_ok=True)
 
@@ -242,6 +260,11 @@ def save_jpeg(rgb, path):
     ensure_dir(path)
     rgb.convert("RGB").save(path, quality=90, optimize=False, progressive=False,
                             subsampling="4:4:4")
+
+
+def save_bmp(img, path):
+    ensure_dir(path)
+    img.convert("RGB").save(path, format="BMP")
 
 
 def save_png(img, path):

@@ -18,9 +18,9 @@ from .drawing import (
     paint,
     radial,
     save_gif,
+    save_sizes,
     scaled_mask,
     shadow_from,
-    shrink,
     text_mask,
     vgradient,
 )
@@ -141,7 +141,7 @@ def draw_table(folder):
         ImageDraw.Draw(ring).ellipse((cx - r * 0.6, cy - r * 0.3, cx + r * 0.6, cy + r * 0.3), outline=255, width=s)
         paint(base, (255, 255, 255), ring)
 
-    save_gif(shrink(base, (w, h)), os.path.join(folder, "polecasinog.gif"), transparent=False)
+    save_sizes(base, (w, h), os.path.join(folder, "polecasinog.gif"), save_gif, transparent=False)
 
 
 def draw_wheel(folder):
@@ -232,7 +232,7 @@ def draw_wheel(folder):
     paint(base, (0, 0, 0), shadow_from(ball, (s, 2 * s), 2 * s, 0.5))
     paint(base, vgradient(size, [((by - br) / H, (255, 255, 255)), ((by + br) / H, (170, 170, 180))]), ball)
 
-    save_gif(shrink(base, (w, h)), os.path.join(folder, "rul.gif"), transparent=False)
+    save_sizes(base, (w, h), os.path.join(folder, "rul.gif"), save_gif, transparent=False)
 
 
 def _chip(base, cx, cy, r, colour, s):
@@ -300,7 +300,7 @@ def draw_exchange(folder):
     paint(base, (120, 180, 110), mask_polygon(size, note))
     paint(base, (40, 90, 40), text_mask(size, (W - 47 * s, cy0 - 3 * s), "$", font(FONT_BOLD, 10 * s)))
 
-    save_gif(shrink(base, (w, h)), os.path.join(folder, "obmencasino.gif"), transparent=False, dither=True)
+    save_sizes(base, (w, h), os.path.join(folder, "obmencasino.gif"), save_gif, transparent=False, dither=True)
 
 
 def draw_roulette(out):

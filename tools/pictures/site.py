@@ -10,7 +10,7 @@ import os
 
 from PIL import Image, ImageDraw
 
-from .drawing import mask_ellipse, mask_rrect, paint, save_gif, scaled_mask, shrink, vgradient
+from .drawing import mask_ellipse, mask_rrect, paint, save_gif, save_sizes, scaled_mask, vgradient
 
 W_PX, H_PX = 88, 31
 
@@ -68,4 +68,4 @@ def draw_site_counter(out):
         ImageDraw.Draw(rules).line((field[0] + s, y * s, field[2] - s, y * s), fill=255, width=max(1, s // 2))
     paint(base, (80, 150, 100), scaled_mask(rules, 0.5))
 
-    save_gif(shrink(base, (W_PX, H_PX)), os.path.join(out, "Pictures", "site.gif"))
+    save_sizes(base, (W_PX, H_PX), os.path.join(out, "Pictures", "site.gif"), save_gif)

@@ -15,10 +15,11 @@ from .drawing import (
     mask_rrect,
     paint,
     radial,
+    save_bmp,
     save_jpeg,
+    save_sizes,
     scaled_mask,
     shadow_from,
-    shrink,
     text_mask,
     vgradient,
 )
@@ -52,7 +53,7 @@ def draw_reel_symbols(folder):
         base = reel_face((W, H))
         d = W * 0.84
         draw_symbol(base, number, (W - d) / 2, (H - d) / 2, d)
-        save_jpeg(shrink(base, (REEL_W, REEL_H)), os.path.join(folder, "vybor%d.jpg" % number))
+        save_sizes(base, (REEL_W, REEL_H), os.path.join(folder, "vybor%d.jpg" % number), save_jpeg)
 
 
 def _bulbs(base, points, r, on=(255, 236, 150)):
@@ -162,7 +163,7 @@ def draw_machine(folder):
     paint(base, vgradient(size, [((ky - kr) / H, (255, 120, 120)), ((ky + kr) / H, (140, 0, 0))]), knob)
     paint(base, (255, 255, 255), mask_ellipse(size, (kx - kr * 0.6, ky - kr * 0.7, kx - kr * 0.05, ky - kr * 0.2)))
 
-    save_jpeg(shrink(base, (w, h)), os.path.join(folder, "bandit.jpg"))
+    save_sizes(base, (w, h), os.path.join(folder, "bandit.jpg"), save_jpeg)
 
 
 def draw_pay_table(folder):
@@ -204,10 +205,7 @@ def draw_pay_table(folder):
     paint(base, (255, 240, 200), text_mask(size, (31 * s, ly), "- любой другой символ", lf, anchor="lm"))
     paint(base, (255, 240, 200), text_mask(size, (W / 2, ly + 12 * s), "Платит каждая совпавшая строка", lf))
 
-    img = shrink(base, (w, h)).convert("RGB")
-    path = os.path.join(folder, "dengiforbandit.bmp")
-    os.makedirs(folder, exist_ok=True)
-    img.save(path, format="BMP")
+    save_sizes(base, (w, h), os.path.join(folder, "dengiforbandit.bmp"), save_bmp)
 
 
 def draw_slots(out):

@@ -17,9 +17,9 @@ from .drawing import (
     paint,
     radial,
     save_jpeg,
+    save_sizes,
     scaled_mask,
     shadow_from,
-    shrink,
     text_mask,
     vgradient,
 )
@@ -137,4 +137,4 @@ def draw_splash(out):
     # A thin frame.
     ImageDraw.Draw(base).rectangle((s, s, W - 1 - s, H - 1 - s), outline=(90, 130, 200), width=2 * s)
 
-    save_jpeg(shrink(base, (w, h)), os.path.join(out, "my!.jpg"))
+    save_sizes(base, (w, h), os.path.join(out, "my!.jpg"), save_jpeg)

@@ -31,14 +31,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        PictureCache& cache = PictureCache::instance();
-        const QString path = picturePath(element_, programFolder_);
-        QImage picture = path.isEmpty() ? QImage() : cache.picture(path);
-        if (const std::string_view embedded = element_.spec().look.embedded; picture.isNull() && !embedded.empty()) {
-            // A built-in picture of the program, by its name.
-            picture = cache.picture(QStringLiteral(":/embedded/%1.png")
-                                        .arg(QString::fromUtf8(embedded.data(), static_cast<qsizetype>(embedded.size()))));
-        }
+        const QImage picture = elementPicture(element_, programFolder_, devicePixelRatioF());
         const PictureButton* button = element_.window().pictureButtonOf(element_);
         if (picture.isNull() && button == nullptr) {
             return;  // a missing decoration leaves its place empty, as an empty picture would
@@ -52,13 +45,14 @@ protected:
             drawStandIn(painter, element_.picture() == button->hover && button->hover != button->normal);
             return;
         }
+        // A picture is laid out at its own size whichever of the two files is shown; on a screen whose pixel
+        // density is neither of theirs (a desktop scale of 150%) it is resampled smoothly, not in blocks.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const Look& look = element_.spec().look;
         if (look.stretch) {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(rect(), picture);
         } else if (look.proportional) {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(fittedInto(picture.size(), rect()), picture);
+            painter.drawImage(fittedInto(picture.deviceIndependentSize().toSize(), rect()), picture);
         } else {
             painter.drawImage(0, 0, picture);
         }
