@@ -62,13 +62,3 @@ TEST(InstalledBrowser, TheModuleIsFoundInTheInstalledFolderOfModules) {
 
 }  // namespace
 }  // namespace zorb::ui
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");  // never a window on the developer's screen
-    }
-    QApplication app(argc, argv);
-    zorb::ui::configureApplication();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
