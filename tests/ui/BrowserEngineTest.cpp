@@ -13,23 +13,11 @@
 
 #include "core/World.h"
 #include "engine/RecordingDialogs.h"
+#include "EngineView.h"
 #include "ui/GameUi.h"
 
 namespace zorb::ui {
 namespace {
-
-// The engine's view inside the browser's place; null until the engine has started.
-QWidget* engineView(QWidget* frame) {
-    for (QWidget* inner : frame->findChildren<QWidget*>()) {
-        if (QByteArrayView(inner->metaObject()->className()) == "QWebEngineView") {
-            return inner;
-        }
-    }
-    return nullptr;
-}
-
-// The engine can take a while to start on a busy machine; the waits end as soon as the page is there.
-constexpr int kPatienceMs = 60000;
 
 // The maker's site, asked for offline before the internet screen was ever shown, comes from the game's own
 // pages once the screen is; "about:blank" then empties the browser.

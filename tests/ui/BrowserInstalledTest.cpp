@@ -14,6 +14,7 @@
 
 #include "core/World.h"
 #include "engine/RecordingDialogs.h"
+#include "EngineView.h"
 #include "ui/GameUi.h"
 #include "ui/PictureCache.h"
 
@@ -48,14 +49,10 @@ TEST(InstalledBrowser, TheModuleIsFoundInTheInstalledFolderOfModules) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             unavailable = frame->findChild<QLabel*>(QStringLiteral("unavailable"));
-            for (QWidget* inner : frame->findChildren<QWidget*>()) {
-                if (QByteArrayView(inner->metaObject()->className()) == "QWebEngineView") {
-                    view = inner;
-                }
-            }
+            view = engineView(frame);
             return view != nullptr || (unavailable != nullptr && unavailable->isVisible());
         },
-        60000));
+        kPatienceMs));
     EXPECT_NE(view, nullptr) << (unavailable != nullptr ? unavailable->text().toStdString() : std::string());
     setInstalledFolders({});
 }
