@@ -155,14 +155,9 @@ TEST_F(CasinoLobbyTest, LeavingTurnsTheChipsIntoMoney) {
     s.fishki = 250;
     s.o = 17;
     ASSERT_TRUE(game.click(f30("Label6")));
-    EXPECT_FALSE(game.window("Form30").visible());
-    EXPECT_TRUE(game.window("Form1").visible());
     EXPECT_EQ(s.fishki, 0);
     EXPECT_EQ(s.d, 750);
-    EXPECT_EQ(el("Form1.Label4").text(), "Деньги: 750$");
-    EXPECT_EQ(el("Form1.Label3").text(), "Опыт: 17");
-    EXPECT_TRUE(el("Form1.Timer1").enabled());
-    EXPECT_TRUE(el("Form1.Timer2").enabled());
+    EXPECT_TRUE(testing::backOnMainScreen(game, "Form30", 750, 17));
     EXPECT_TRUE(takeMessages().empty());
 
     // Chips owed to the slot machine come out of the money; the largest sum stops where it is.

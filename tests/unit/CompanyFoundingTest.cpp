@@ -194,12 +194,7 @@ TEST_F(FoundingTest, BackShowsTheNewMoneyAndStartsTheDays) {
     ASSERT_TRUE(game.click(f24("Image9")));
     EXPECT_FALSE(el("Form1.Timer1").enabled());
     ASSERT_TRUE(game.click(f24("Label21")));
-    EXPECT_TRUE(win("Form1").visible());
-    EXPECT_FALSE(win("Form24").visible());
-    EXPECT_TRUE(el("Form1.Timer1").enabled());
-    EXPECT_TRUE(el("Form1.Timer2").enabled());
-    EXPECT_EQ(text("Form1.Label4"), "Деньги: 0$");
-    EXPECT_EQ(text("Form1.Label3"), "Опыт: 2600");
+    EXPECT_TRUE(testing::backOnMainScreen(game, "Form24", 0, 2600));
 }
 
 // The resume after a pause opens "Сайт" and the statistics again, but keeps the other three locked.

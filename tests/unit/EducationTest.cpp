@@ -135,12 +135,7 @@ TEST_F(EducationTest, BackRewritesTheStatusAndStartsTheDay) {
     s.d = 700;
     ASSERT_TRUE(game.click(f34("Image3")));
     back();
-    EXPECT_TRUE(win("Form1").visible());
-    EXPECT_FALSE(win("Form34").visible());
-    EXPECT_EQ(text("Form1.Label4"), "Деньги: 0$");
-    EXPECT_EQ(text("Form1.Label3"), "Опыт: 150");
-    EXPECT_TRUE(el("Form1.Timer1").enabled());
-    EXPECT_TRUE(el("Form1.Timer2").enabled());
+    EXPECT_TRUE(testing::backOnMainScreen(game, "Form34", 0, 150));
 }
 
 TEST_F(EducationTest, ThePointerLightsAButtonAndTheBareWindowPutsItBack) {

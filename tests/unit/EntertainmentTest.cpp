@@ -144,13 +144,8 @@ TEST_F(EntertainmentTest, BackRefreshesTheStatusAndRestartsTime) {
     s.o = 123;
     advance(2000);
     ASSERT_TRUE(game.click(f4("Label2")));
-    EXPECT_FALSE(win("Form4").visible());
-    EXPECT_TRUE(f1Visible());
-    EXPECT_EQ(text("Form1.Label4"), "Деньги: 260$");
+    EXPECT_TRUE(testing::backOnMainScreen(game, "Form4", 260, 123));
     EXPECT_EQ(text("Form1.Label6"), "Настроение: 80%");
-    EXPECT_EQ(text("Form1.Label3"), "Опыт: 123");
-    EXPECT_TRUE(el("Form1.Timer1").enabled());
-    EXPECT_TRUE(el("Form1.Timer2").enabled());
     advance(kDay - 1);
     EXPECT_EQ(s.day, 0);
     advance(1);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Game.h"
@@ -55,6 +56,28 @@ inline constexpr const char* kHover = "Pictures/Buttons/mainbutton10.gif";
 
 inline constexpr std::int64_t kDay = 5000;   // Form1.Timer1
 inline constexpr std::int64_t kMood = 4000;  // Form1.Timer2
+
+// The main screen back in front of `from`, with its money and experience lines written anew and its day and
+// mood clocks running again: what every screen's "Назад" leaves.
+inline ::testing::AssertionResult backOnMainScreen(Game& game, std::string_view from, std::int64_t money,
+                                                   std::int64_t experience) {
+    const std::string moneyLine = "Деньги: " + std::to_string(money) + "$";
+    const std::string experienceLine = "Опыт: " + std::to_string(experience);
+    const std::string& shownMoney = game.element("Form1.Label4").text();
+    const std::string& shownExperience = game.element("Form1.Label3").text();
+    if (!game.window("Form1").visible() || game.window(from).visible()) {
+        return ::testing::AssertionFailure() << "the main screen is not back in front of " << from;
+    }
+    if (shownMoney != moneyLine || shownExperience != experienceLine) {
+        return ::testing::AssertionFailure() << "the main screen shows \"" << shownMoney << "\" and \""
+                                             << shownExperience << "\", not \"" << moneyLine << "\" and \""
+                                             << experienceLine << "\"";
+    }
+    if (!game.element("Form1.Timer1").enabled() || !game.element("Form1.Timer2").enabled()) {
+        return ::testing::AssertionFailure() << "the main screen's clocks are not running again";
+    }
+    return ::testing::AssertionSuccess();
+}
 
 class GameTest : public ::testing::Test {
 protected:

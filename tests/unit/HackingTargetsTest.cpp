@@ -376,12 +376,7 @@ TEST_F(HackingTargetsTest, BackRefreshesTheStatusAndRestartsTime) {
     ASSERT_TRUE(game.click(f19("Image4")));  // Advanced HackMask: 1000$
     s.o = 77;
     ASSERT_TRUE(game.click(f19("Label6")));
-    EXPECT_FALSE(win("Form19").visible());
-    EXPECT_TRUE(win("Form1").visible());
-    EXPECT_EQ(text("Form1.Label4"), "Деньги: 200$");
-    EXPECT_EQ(text("Form1.Label3"), "Опыт: 77");
-    EXPECT_TRUE(el("Form1.Timer1").enabled());
-    EXPECT_TRUE(el("Form1.Timer2").enabled());
+    EXPECT_TRUE(testing::backOnMainScreen(game, "Form19", 200, 77));
     advance(kDay);
     EXPECT_EQ(s.day, 1);
     ASSERT_TRUE(game.click(el("Form1.Label53")));

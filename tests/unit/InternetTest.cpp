@@ -589,12 +589,7 @@ TEST_F(InternetTest, BackWhileOnlineHangsUpAndShowsTheBill) {
     EXPECT_EQ(s.d, 470);
     EXPECT_EQ(s.proverkapodkl, 0);
     EXPECT_FALSE(f10("Timer2").enabled());
-    EXPECT_EQ(el("Form1.Label4").text(), "Деньги: 470$");
-    EXPECT_EQ(el("Form1.Label3").text(), "Опыт: 77");
-    EXPECT_TRUE(win("Form1").visible());
-    EXPECT_FALSE(win("Form10").visible());
-    EXPECT_TRUE(el("Form1.Timer1").enabled());
-    EXPECT_TRUE(el("Form1.Timer2").enabled());
+    EXPECT_TRUE(testing::backOnMainScreen(game, "Form10", 470, 77));
 }
 
 TEST_F(InternetTest, AnAttemptLeftBehindConnectsAndTheClockRunsUntilThePlayerReturns) {

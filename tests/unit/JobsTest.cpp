@@ -277,12 +277,7 @@ TEST_F(JobsTest, BackShowsTheNewExperienceAndTheWageIsPaidDaily) {
     s.o = 300;
     take("Image3");
     ASSERT_TRUE(game.click(f7("Image1")));
-    EXPECT_FALSE(win("Form7").visible());
-    EXPECT_TRUE(win("Form1").visible());
-    EXPECT_EQ(text("Form1.Label3"), "Опыт: 302");
-    EXPECT_EQ(text("Form1.Label4"), "Деньги: 500$");
-    EXPECT_TRUE(el("Form1.Timer1").enabled());
-    EXPECT_TRUE(el("Form1.Timer2").enabled());
+    EXPECT_TRUE(testing::backOnMainScreen(game, "Form7", 500, 302));
     days(2);
     EXPECT_EQ(s.d, 508);
 }

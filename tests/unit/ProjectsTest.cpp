@@ -406,11 +406,7 @@ TEST_F(DevelopmentTest, BackClearsTheListsFreesTheLanguagesAndStartsTheDay) {
         EXPECT_TRUE(f15(name).enabled()) << name;
     }
     EXPECT_FALSE(f15("ListBox3").enabled());
-    EXPECT_FALSE(win("Form15").visible());
-    EXPECT_EQ(text("Form1.Label4"), "Деньги: 77$");
-    EXPECT_EQ(text("Form1.Label3"), "Опыт: 300");
-    EXPECT_TRUE(el("Form1.Timer1").enabled());
-    EXPECT_TRUE(el("Form1.Timer2").enabled());
+    EXPECT_TRUE(testing::backOnMainScreen(game, "Form15", 77, 300));
     days(1);
     EXPECT_EQ(s.procentraz, 20);
 

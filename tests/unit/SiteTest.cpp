@@ -432,12 +432,7 @@ TEST_F(SiteTest, BackTellsTheMainScreenTheAddressAsCreated) {
     ASSERT_TRUE(game.type(f27("Edit1"), "черновик"));
     ASSERT_TRUE(game.click(f27("Label1")));
     EXPECT_EQ(el("Form1.Label27").text(), "Ваш сайт: " + kAddress);
-    EXPECT_EQ(el("Form1.Label4").text(), "Деньги: 485$");
-    EXPECT_EQ(el("Form1.Label3").text(), "Опыт: 100");
-    EXPECT_TRUE(game.window("Form1").visible());
-    EXPECT_FALSE(game.window("Form27").visible());
-    EXPECT_TRUE(el("Form1.Timer1").enabled());
-    EXPECT_TRUE(el("Form1.Timer2").enabled());
+    EXPECT_TRUE(testing::backOnMainScreen(game, "Form27", 485, 100));
 
     // The visitors go on while the screen is hidden.
     tick({4, 1});

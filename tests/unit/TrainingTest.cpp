@@ -459,12 +459,7 @@ TEST_F(TrainingTest, TimeStandsStillUntilBackRewritesTheStatusAndStartsIt) {
     choose(1, 0);
     ASSERT_TRUE(learn());
     ASSERT_TRUE(game.click(f8("Label4")));
-    EXPECT_TRUE(win("Form1").visible());
-    EXPECT_FALSE(win("Form8").visible());
-    EXPECT_EQ(text("Form1.Label4"), "Деньги: 101$");
-    EXPECT_EQ(text("Form1.Label3"), "Опыт: 151");
-    EXPECT_TRUE(el("Form1.Timer1").enabled());
-    EXPECT_TRUE(el("Form1.Timer2").enabled());
+    EXPECT_TRUE(testing::backOnMainScreen(game, "Form8", 101, 151));
     advance(kDay);
     EXPECT_EQ(s.day, 1);
 
