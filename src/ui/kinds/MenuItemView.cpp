@@ -5,8 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "core/Game.h"
-#include "ui/kinds/ElementView.h"
+#include "ui/kinds/ActionView.h"
 
 namespace zorb::ui {
 
@@ -25,9 +24,9 @@ QMenuBar* menuBarOf(QWidget* client) {
 }
 
 // An item of the window's menu: a title with a submenu when other items belong to it, else a command.
-class MenuItemView : public ElementView {
+class MenuItemView : public ActionView {
 public:
-    MenuItemView(Element& item, WindowContext& window, QWidget* holder) : ElementView(item, window) {
+    MenuItemView(Element& item, WindowContext& window, QWidget* holder) : ActionView(item, window) {
         const auto& elements = item.window().elements();
         const bool hasSubmenu = std::any_of(elements.begin(), elements.end(), [&](const auto& e) {
             return e->kind() == ElementKind::MenuItem && e->parent() == &item;
@@ -36,34 +35,18 @@ public:
         const QString caption = qtext(item.text());
         if (hasSubmenu) {
             menu_ = into != nullptr ? into->addMenu(caption) : menuBarOf(holder)->addMenu(caption);
-            action_ = menu_->menuAction();
+            adopt(menu_->menuAction());
             // Opening a menu is choosing its title, which may have a step of its own.
             QObject::connect(menu_, &QMenu::aboutToShow, [this] { choose(); });
         } else {
-            action_ = into != nullptr ? into->addAction(caption) : menuBarOf(holder)->addAction(caption);
-            QObject::connect(action_, &QAction::triggered, [this] { choose(); });
+            adoptChosen(into != nullptr ? into->addAction(caption) : menuBarOf(holder)->addAction(caption));
         }
-        action_->setObjectName(qtext(item.name()));
     }
 
-    QWidget* widget() const override { return nullptr; }
-    QAction* action() const override { return action_; }
     QWidget* holder() const override { return menu_; }
 
-    void showAll() override { update(Change::Text); }
-    void update(Change) override {
-        action_->setText(qtext(element_.text()));
-        action_->setVisible(element_.visible());
-        action_->setEnabled(element_.enabled());
-    }
-
 private:
-    void choose() {
-        play([this](Game& game) { game.chooseMenu(element_); });
-    }
-
     QMenu* menu_ = nullptr;
-    QAction* action_ = nullptr;
 };
 
 }  // namespace

@@ -3,8 +3,7 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "core/Game.h"
-#include "ui/kinds/ElementView.h"
+#include "ui/kinds/ActionView.h"
 
 namespace zorb::ui {
 
@@ -26,29 +25,13 @@ QMenu* popupOf(QWidget* owner) {
 }
 
 // An item of the right-click menu of the element it belongs to.
-class PopupMenuItemView : public ElementView {
+class PopupMenuItemView : public ActionView {
 public:
-    PopupMenuItemView(Element& item, WindowContext& window, QWidget* owner) : ElementView(item, window) {
-        action_ = popupOf(owner)->addAction(qtext(item.text()));
-        action_->setObjectName(qtext(item.name()));
-        QObject::connect(action_, &QAction::triggered, [this] {
-            play([this](Game& game) { game.chooseMenu(element_); });
-        });
+    PopupMenuItemView(Element& item, WindowContext& window, QWidget* owner) : ActionView(item, window) {
+        adoptChosen(popupOf(owner)->addAction(qtext(item.text())));
     }
 
-    QWidget* widget() const override { return nullptr; }
-    QAction* action() const override { return action_; }
     QWidget* holder() const override { return nullptr; }
-
-    void showAll() override { update(Change::Text); }
-    void update(Change) override {
-        action_->setText(qtext(element_.text()));
-        action_->setVisible(element_.visible());
-        action_->setEnabled(element_.enabled());
-    }
-
-private:
-    QAction* action_ = nullptr;
 };
 
 }  // namespace
