@@ -1,3 +1,4 @@
+#include "companies/ButtonGrid.h"
 #include "companies/Companies.h"
 #include "companies/CompanyKindTable.h"
 #include "core/Pictures.h"
@@ -13,13 +14,8 @@ namespace {
 
 // Three columns under their group headers: the six factories, the six shops and houses, the five works with
 // "Назад" under them. The price panel stands to the right of the first row.
-constexpr int kColumnStep = 176;
-constexpr int kRowStep = 72;
-constexpr int kTop = 32;
+using namespace grid;
 
-constexpr Rect slot(int index) {
-    return {8 + (index / 6) * kColumnStep, kTop + (index % 6) * kRowStep, 169, 65};
-}
 constexpr Rect kBack = slot(17);
 constexpr Rect kPanel{8 + 3 * kColumnStep, kTop, 144, 65};
 

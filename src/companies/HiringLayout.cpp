@@ -1,5 +1,6 @@
 #include <array>
 
+#include "companies/ButtonGrid.h"
 #include "companies/Companies.h"
 #include "companies/WorkerTable.h"
 #include "core/Pictures.h"
@@ -15,15 +16,10 @@ namespace {
 
 // Three columns of six worker kinds; on the right the price panel, the counters under it and "Назад" at the
 // bottom.
-constexpr int kColumnStep = 176;
-constexpr int kRowStep = 72;
-constexpr int kTop = 32;
+using namespace grid;
 constexpr int kRight = 8 + 3 * kColumnStep;
 constexpr int kCounterStep = 17;
 
-constexpr Rect slot(int index) {
-    return {8 + (index / 6) * kColumnStep, kTop + (index % 6) * kRowStep, 169, 65};
-}
 constexpr Rect kBack{kRight, kTop + 5 * kRowStep, 169, 65};
 constexpr Rect kPanel{kRight, 8, 169, 52};
 

@@ -1,3 +1,4 @@
+#include "companies/ButtonGrid.h"
 #include "companies/Companies.h"
 #include "companies/ImprovementTable.h"
 #include "core/Pictures.h"
@@ -12,13 +13,8 @@ using namespace layout;
 namespace {
 
 // Two columns of six improvements; the price panel at the top right, "Назад" at the bottom right.
-constexpr int kColumnStep = 176;
-constexpr int kRowStep = 72;
-constexpr int kTop = 32;
+using namespace grid;
 
-constexpr Rect slot(int index) {
-    return {8 + (index / 6) * kColumnStep, kTop + (index % 6) * kRowStep, 169, 65};
-}
 constexpr Rect kPanel{440, kTop, 249, 154};
 constexpr Rect kBack{520, kTop + 5 * kRowStep, 169, 65};
 
