@@ -26,11 +26,7 @@ TEST(BrowserEngine, ShowsTheMakersSiteFromTheGamesOwnPagesOffline) {
     GameUi ui(&dialogs, QStringLiteral(ZORBATIK_BUILD_DIR));
     ui.start();
     Game& game = ui.game();
-    game.browser().setOffline(true);
-    game.browser().navigate(std::string(world::kMakerSite));
-
-    game.window("Form10").show();
-    QWidget* frame = ui.windows().widget(game.element("Form10.WebBrowser1"));
+    QWidget* frame = showMakersSite(ui, true);
     ASSERT_NE(frame, nullptr);
     QWidget* view = nullptr;
     auto shows = [&](const QString& title) {
@@ -60,10 +56,7 @@ TEST(BrowserEngine, WithoutItsPageProcessTheBrowserSaysItCannotStart) {
     RecordingDialogs dialogs;
     GameUi ui(&dialogs, QStringLiteral(ZORBATIK_BUILD_DIR));
     ui.start();
-    Game& game = ui.game();
-    game.browser().navigate(std::string(world::kMakerSite));
-    game.window("Form10").show();
-    QWidget* frame = ui.windows().widget(game.element("Form10.WebBrowser1"));
+    QWidget* frame = showMakersSite(ui, false);
     ASSERT_NE(frame, nullptr);
     QLabel* page = nullptr;
     const bool shown = QTest::qWaitFor([&] {

@@ -36,11 +36,7 @@ TEST(InstalledBrowser, TheModuleIsFoundInTheInstalledFolderOfModules) {
     RecordingDialogs dialogs;
     GameUi ui(&dialogs, program);
     ui.start();
-    Game& game = ui.game();
-    game.browser().setOffline(true);
-    game.browser().navigate(std::string(world::kMakerSite));
-    game.window("Form10").show();
-    QWidget* frame = ui.windows().widget(game.element("Form10.WebBrowser1"));
+    QWidget* frame = showMakersSite(ui, true);
     ASSERT_NE(frame, nullptr);
 
     // The engine's view comes, rather than the page saying the browser is unavailable.

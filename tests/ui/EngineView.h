@@ -5,6 +5,13 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include <string>
+
+#include "core/Game.h"
+#include "core/World.h"
+#include "ui/GameUi.h"
+#include "ui/WindowLayer.h"
+
 namespace zorb::ui {
 
 // The engine's view inside the browser's place; null until the engine has started.
@@ -15,6 +22,18 @@ inline QWidget* engineView(QWidget* frame) {
         }
     }
     return nullptr;
+}
+
+// The started game's internet screen shown with the maker's site asked for (offline, or as the player left
+// it); the browser's place in the window, or null.
+inline QWidget* showMakersSite(GameUi& ui, bool offline) {
+    Game& game = ui.game();
+    if (offline) {
+        game.browser().setOffline(true);
+    }
+    game.browser().navigate(std::string(world::kMakerSite));
+    game.window("Form10").show();
+    return ui.windows().widget(game.element("Form10.WebBrowser1"));
 }
 
 // The engine can take a while to start on a busy machine; the waits end as soon as the page is there.
