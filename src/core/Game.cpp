@@ -2,6 +2,7 @@
 
 #include "core/Windows.h"
 #include "engine/Cp1251.h"
+#include "engine/ElementKinds.h"
 
 namespace zorb {
 
@@ -22,29 +23,89 @@ void run(const Element& element, std::function<void()> Element::*handler) {
     }
 }
 
-bool isTextField(ElementKind kind) {
-    return kind == ElementKind::Edit || kind == ElementKind::Memo || kind == ElementKind::RichEdit ||
-           kind == ElementKind::ComboBox;
-}
-
 }  // namespace
 
 const char* const Game::kUnsavableText =
     "В тексте есть знаки, которые игра не может сохранить. Используйте русские и латинские буквы, цифры и "
     "обычные знаки препинания";
 
-std::optional<std::string> Game::CheckedDialogs::input(const std::string& title, const std::string& prompt,
-                                                       const std::string& preset) {
-    std::optional<std::string> answer = platform_.input(title, prompt, preset);
+template <class Ask>
+auto Game::GameDialogs::opened(Ask ask) {
+    ++open_;
+    struct Closed {
+        int& open;
+        ~Closed() { --open; }
+    } closed{open_};
+    return ask();
+}
+
+void Game::GameDialogs::message(const std::string& text) {
+    if (!held_.empty()) {
+        held_.back().push_back(text);
+        return;
+    }
+    opened([&] { platform_.message(text); });
+}
+
+std::optional<std::string> Game::GameDialogs::input(const std::string& title, const std::string& prompt,
+                                                    const std::string& preset) {
+    if (!held_.empty()) {
+        showHeld(held_.back());
+    }
+    std::optional<std::string> answer = opened([&] { return platform_.input(title, prompt, preset); });
     if (answer && !cp1251::encodable(*answer)) {
-        platform_.message(kUnsavableText);
+        opened([&] { platform_.message(kUnsavableText); });
         return std::nullopt;
     }
     return answer;
 }
 
+std::optional<std::string> Game::GameDialogs::openFileName() {
+    if (!held_.empty()) {
+        showHeld(held_.back());
+    }
+    return opened([&] { return platform_.openFileName(); });
+}
+
+std::optional<std::string> Game::GameDialogs::saveFileName() {
+    if (!held_.empty()) {
+        showHeld(held_.back());
+    }
+    return opened([&] { return platform_.saveFileName(); });
+}
+
+void Game::GameDialogs::runTick(const std::function<void()>& tick) {
+    held_.emplace_back();
+    try {
+        tick();
+    } catch (...) {
+        held_.pop_back();
+        throw;
+    }
+    std::vector<std::string> held = std::move(held_.back());
+    held_.pop_back();
+    showHeld(held);
+}
+
+// Taken out one by one before it is shown: a tick that fires while the box is open holds its own.
+void Game::GameDialogs::showHeld(std::vector<std::string>& held) {
+    std::vector<std::string> shown = std::move(held);
+    held.clear();
+    for (const std::string& text : shown) {
+        opened([&] { platform_.message(text); });
+    }
+}
+
+void Game::GameDialogs::showHeldMessages() {
+    for (std::vector<std::string>& held : held_) {
+        showHeld(held);
+    }
+}
+
 Game::Game(Dialogs& dialogs, RandomSource& random)
-    : checkedDialogs_(dialogs), dialogs(checkedDialogs_), random(random) {}
+    : gameDialogs_(dialogs), dialogs(gameDialogs_), random(random) {
+    screens.aroundTick = [this](const std::function<void()>& tick) { gameDialogs_.runTick(tick); };
+}
 
 void Game::start(const std::function<void(Window&)>& onSplash) {
     createAllWindows(*this, onSplash);
@@ -57,13 +118,15 @@ void Game::endProgram() {
     }
     ended_ = true;
     screens.stopClock();
+    // The game's last words (the loss) are said before it ends.
+    gameDialogs_.showHeldMessages();
     if (onEnded) {
         onEnded();
     }
 }
 
 bool Game::reachable(const Element& element) const {
-    if (ended_ || !element.window().visible() || !element.window().enabled()) {
+    if (ended_ || gameDialogs_.boxOpen() || !element.window().visible() || !element.window().enabled()) {
         return false;
     }
     for (const Element* e = &element; e != nullptr; e = e->parent()) {
@@ -71,12 +134,11 @@ bool Game::reachable(const Element& element) const {
             return false;
         }
     }
-    return element.kind() != ElementKind::Timer;
+    return kindTraits(element.kind()).drawn;
 }
 
 bool Game::click(Element& element) {
-    if (!reachable(element) || element.kind() == ElementKind::MenuItem ||
-        element.kind() == ElementKind::PopupMenuItem) {
+    if (!reachable(element) || !kindTraits(element.kind()).clicked) {
         return false;
     }
     run(element, &Element::onClick);
@@ -84,8 +146,7 @@ bool Game::click(Element& element) {
 }
 
 bool Game::chooseMenu(Element& item) {
-    if (!reachable(item) ||
-        (item.kind() != ElementKind::MenuItem && item.kind() != ElementKind::PopupMenuItem)) {
+    if (!reachable(item) || !kindTraits(item.kind()).menuItem) {
         return false;
     }
     if (item.onClick) {
@@ -95,8 +156,7 @@ bool Game::chooseMenu(Element& item) {
 }
 
 bool Game::hover(Element& element) {
-    if (!reachable(element) || element.kind() == ElementKind::MenuItem ||
-        element.kind() == ElementKind::PopupMenuItem) {
+    if (!reachable(element) || !kindTraits(element.kind()).pointed) {
         return false;
     }
     if (!element.hint().empty() && !element.spec().look.tooltip) {
@@ -110,7 +170,7 @@ bool Game::hover(Element& element) {
 }
 
 bool Game::hover(Window& window) {
-    if (ended_ || !window.visible()) {
+    if (ended_ || gameDialogs_.boxOpen() || !window.visible()) {
         return false;
     }
     window.restorePictures();
@@ -121,7 +181,7 @@ bool Game::hover(Window& window) {
 }
 
 bool Game::select(Element& list, int row) {
-    if (!reachable(list) || list.kind() != ElementKind::ListBox || row < 0 ||
+    if (!reachable(list) || !kindTraits(list.kind()).rowClicked || row < 0 ||
         row >= static_cast<int>(list.items().size())) {
         return false;
     }
@@ -133,7 +193,7 @@ bool Game::select(Element& list, int row) {
 }
 
 bool Game::type(Element& field, std::string text) {
-    if (!reachable(field) || !isTextField(field.kind())) {
+    if (!reachable(field) || !kindTraits(field.kind()).typed) {
         return false;
     }
     if (!cp1251::encodable(text)) {
@@ -148,7 +208,7 @@ bool Game::type(Element& field, std::string text) {
 }
 
 bool Game::pick(Element& combo, std::string_view row) {
-    if (!reachable(combo) || combo.kind() != ElementKind::ComboBox) {
+    if (!reachable(combo) || !kindTraits(combo.kind()).rowPicked) {
         return false;
     }
     const auto& items = combo.items();
@@ -166,7 +226,7 @@ bool Game::pick(Element& combo, std::string_view row) {
 }
 
 bool Game::closeByPlayer(Window& window) {
-    if (ended_ || !window.visible() || window.spec().border != Border::Single) {
+    if (ended_ || gameDialogs_.boxOpen() || !window.visible() || window.spec().border != Border::Single) {
         return false;
     }
     window.close();

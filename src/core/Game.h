@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Platform.h"
 #include "engine/Screen.h"
@@ -20,22 +21,41 @@ namespace zorb {
 // The window layer and the script runner both drive the game through the player's actions below and
 // through the clock of `screens`.
 class Game {
-    // The platform's dialogs, with every answer the player types checked: a text the saved game could not
-    // keep is refused with a message, as if the box had been cancelled.
-    class CheckedDialogs : public Dialogs {
+    // The platform's dialogs as the rules see them. Every answer the player types is checked: a text the saved
+    // game could not keep is refused with a message, as if the box had been cancelled. A timer's tick shows
+    // its message boxes once its steps are done, so the timers that fire while a box is open (the tick's own
+    // timer among them) always find the game whole; a box that has to be answered for the tick to go on
+    // opens where the tick asks it, after the tick's messages so far. While any box is open the player can
+    // reach no window of the game.
+    class GameDialogs : public Dialogs {
     public:
-        explicit CheckedDialogs(Dialogs& platform) : platform_(platform) {}
-        void message(const std::string& text) override { platform_.message(text); }
+        explicit GameDialogs(Dialogs& platform) : platform_(platform) {}
+        void message(const std::string& text) override;
         std::optional<std::string> input(const std::string& title, const std::string& prompt,
                                          const std::string& preset) override;
-        std::optional<std::string> openFileName() override { return platform_.openFileName(); }
-        std::optional<std::string> saveFileName() override { return platform_.saveFileName(); }
+        std::optional<std::string> openFileName() override;
+        std::optional<std::string> saveFileName() override;
         void openDocument(const std::string& name) override { platform_.openDocument(name); }
 
+        // Runs one timer's tick, holding back its messages until it returns.
+        void runTick(const std::function<void()>& tick);
+        // Shows every message held back so far (the program is ending: nothing comes after them).
+        void showHeldMessages();
+        bool boxOpen() const { return open_ > 0; }
+
     private:
+        // Counts the box as open while `ask` runs.
+        template <class Ask>
+        auto opened(Ask ask);
+        void showHeld(std::vector<std::string>& held);
+
         Dialogs& platform_;
+        // The messages held back by each tick under way, innermost last (a tick can run inside a box that
+        // another tick asked).
+        std::vector<std::vector<std::string>> held_;
+        int open_ = 0;
     };
-    CheckedDialogs checkedDialogs_;
+    GameDialogs gameDialogs_;
 
 public:
     Game(Dialogs& dialogs, RandomSource& random);
@@ -70,7 +90,7 @@ public:
     std::function<void()> onEnded;
 
     // The player's actions. Each returns false, and does nothing, when the player could not reach the
-    // element at that moment: its window hidden, or it or a container of it hidden or disabled.
+    // element at that moment: its window hidden, or it or a container of it hidden or disabled, or a box open.
     bool reachable(const Element& element) const;
     bool click(Element& element);
     bool chooseMenu(Element& item);

@@ -21,13 +21,28 @@ void RecordingDialogs::line(const std::string& text) const {
     }
 }
 
+void RecordingDialogs::hold() {
+    if (holds.empty()) {
+        return;
+    }
+    const Hold held = holds.front();
+    holds.pop_front();
+    if (onHold) {
+        onHold(held.ms);
+    }
+}
+
+// The message is on the transcript from the moment it opens; an input box and a file dialog write their
+// line when they return, with the answer.
 void RecordingDialogs::message(const std::string& text) {
     messages.push_back(text);
     line("message: " + oneLine(text));
+    hold();
 }
 
 std::optional<std::string> RecordingDialogs::input(const std::string& title, const std::string& prompt,
                                                    const std::string& preset) {
+    hold();
     if (answers.empty() && onUnanswered) {
         onUnanswered("input box \"" + oneLine(title) + "\" \"" + oneLine(prompt) + "\" asked with no answer queued");
     }
@@ -51,6 +66,7 @@ std::optional<std::string> RecordingDialogs::saveFileName() {
 }
 
 std::optional<std::string> RecordingDialogs::fileName(const char* dialog, const char* kind) {
+    hold();
     if (files.empty() && onUnanswered) {
         onUnanswered(std::string(kind) + " dialog asked with no file queued");
     }

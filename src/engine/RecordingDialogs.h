@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -32,6 +33,16 @@ public:
     std::deque<Answer> answers;  // input boxes
     std::deque<Answer> files;    // open and save dialogs
 
+    // How long the next boxes stay open, in milliseconds of game time, taken oldest first as boxes open; a
+    // box with none queued returns at once. An input box or a file dialog takes its answer when it returns.
+    struct Hold {
+        std::int64_t ms = 0;
+        int tag = 0;
+    };
+    std::deque<Hold> holds;
+    // Lets game time pass while a held box is open (the runner fires the timers meanwhile).
+    std::function<void(std::int64_t ms)> onHold;
+
     // Everything that was shown or asked, in order.
     std::vector<std::string> messages;   // message texts
     std::vector<std::string> inputs;     // "TITLE | PROMPT | PRESET", line breaks written as \n
@@ -49,6 +60,7 @@ public:
 
 private:
     std::optional<std::string> fileName(const char* dialog, const char* kind);
+    void hold();
     void line(const std::string& text) const;
 };
 

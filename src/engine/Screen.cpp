@@ -376,7 +376,7 @@ void Screens::runTimers(std::int64_t until, bool coalesce) {
             timer->due_ = until + timer->interval();
         }
         if (timer->onTimer) {
-            timer->onTimer();
+            aroundTick ? aroundTick(timer->onTimer) : timer->onTimer();
         }
     }
     now_ = std::max(now_, until);

@@ -328,6 +328,9 @@ public:
     // one interval fires once and goes on from `until`, as timers of a busy desktop do. A handler may run
     // this again from inside (a message box lets timers fire while it is open).
     void runTimers(std::int64_t until, bool coalesce = false);
+    // Runs around every timer's tick, with the tick to run: the game uses it to show the message boxes of a
+    // tick once the tick's changes are complete. Without it a tick just runs.
+    std::function<void(const std::function<void()>& tick)> aroundTick;
     // Stops all timer firing for good (the program has ended).
     void stopClock() { stopped_ = true; }
     bool clockStopped() const { return stopped_; }

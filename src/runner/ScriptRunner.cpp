@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "engine/ElementKinds.h"
 #include "engine/Numbers.h"
 #include "engine/RecordingDialogs.h"
 
@@ -102,8 +103,10 @@ struct Queued {
 class Transcript {
 public:
     explicit Transcript(std::ostream& out) : out_(out) {}
+    // Each line goes out as it is written, so a script that ends the program abnormally still shows every
+    // line before it.
     void write(const std::string& line) {
-        out_ << line << '\n';
+        out_ << line << '\n' << std::flush;
         lines_.push_back(line);
     }
     bool seen(const std::string& line) const {
@@ -157,41 +160,24 @@ const std::unordered_map<std::string_view, Property> kProperties{
     {"Hint", Property::Hint},       {"Interval", Property::Interval},
 };
 
-bool isMenu(ElementKind kind) {
-    return kind == ElementKind::MenuItem || kind == ElementKind::PopupMenuItem;
-}
-
-bool isList(ElementKind kind) {
-    return kind == ElementKind::ListBox || kind == ElementKind::ComboBox;
-}
-
 // Whether a property belongs to an element of this kind.
 bool applies(Property p, ElementKind kind) {
+    const KindTraits traits = kindTraits(kind);
     switch (p) {
-        case Property::Caption:
-            return kind == ElementKind::Label || kind == ElementKind::Button || kind == ElementKind::Panel ||
-                   isMenu(kind);
-        case Property::Text:
-            return kind == ElementKind::Edit || kind == ElementKind::ComboBox || kind == ElementKind::Memo ||
-                   kind == ElementKind::RichEdit;
-        case Property::Visible:
-            return kind != ElementKind::Timer;
+        case Property::Caption: return traits.caption;
+        case Property::Text: return traits.text;
+        case Property::Visible: return traits.drawn;
         case Property::Enabled:
-        case Property::Hint:
-            return true;
+        case Property::Hint: return true;
         case Property::Left:
         case Property::Top:
         case Property::Width:
-        case Property::Height:
-            return kind != ElementKind::Timer && !isMenu(kind);
-        case Property::Picture:
-            return kind == ElementKind::Image;
+        case Property::Height: return traits.placed;
+        case Property::Picture: return traits.picture;
         case Property::Items:
         case Property::Count:
-        case Property::ItemIndex:
-            return isList(kind);
-        case Property::Interval:
-            return kind == ElementKind::Timer;
+        case Property::ItemIndex: return traits.rows;
+        case Property::Interval: return traits.interval;
     }
     return false;
 }
@@ -373,12 +359,18 @@ private:
     Property property_ = Property::Caption;
 };
 
+// A century of game time is far beyond any game and keeps the clock's sums in range.
+constexpr std::int64_t kCentury = 100LL * 365 * 24 * 3600 * 1000;
+
+using Words = std::vector<std::string>;
+
 // One run of one script.
 class Session {
 public:
     explicit Session(std::ostream& out) : transcript_(out), game_(dialogs_, random_) {
         dialogs_.onLine = [this](const std::string& line) { transcript_.write(line); };
         dialogs_.onUnanswered = [](const std::string& why) { throw ScriptError(why); };
+        dialogs_.onHold = [this](std::int64_t ms) { game_.screens.runTimers(game_.screens.now() + ms); };
         browser_.onLine = [this](const std::string& line) { transcript_.write(line); };
         game_.setBrowser(&browser_);
         game_.onEnded = [this] { transcript_.write("ended"); };
@@ -403,139 +395,123 @@ public:
     }
 
 private:
-    void execute(const std::string& raw) {
-        std::size_t first = raw.find_first_not_of(" \t\r");
-        if (first == std::string::npos || raw[first] == '#') {
-            return;
-        }
-        std::size_t last = raw.find_last_not_of(" \t\r");
-        command_ = raw.substr(first, last - first + 1);
-        std::vector<std::string> words = splitWords(raw);
-        const std::string& verb = words[0];
-        auto need = [&](std::size_t count) {
-            if (words.size() != count + 1) {
-                throw ScriptError("\"" + verb + "\" takes " + std::to_string(count) +
-                                  (count == 1 ? " argument" : " arguments"));
-            }
-        };
+    // A command of the language: its keyword, how many words follow it, and what it does with them.
+    struct Command {
+        std::string_view verb;
+        std::size_t arguments;
+        void (Session::*run)(const Words& words);
+    };
+    static const Command kCommands[];
 
-        if (verb == "click") {
-            need(1);
-            Element& e = element(words[1]);
-            if (isMenu(e.kind()) || !game_.click(e)) {
-                ignored();
-            }
-        } else if (verb == "menu") {
-            need(1);
-            Element& e = element(words[1]);
-            if (!isMenu(e.kind())) {
-                throw ScriptError("\"" + words[1] + "\" is not a menu item");
-            }
-            if (!game_.chooseMenu(e)) {
-                ignored();
-            }
-        } else if (verb == "hover") {
-            need(1);
-            if (words[1].find('.') == std::string::npos) {
-                if (!game_.hover(window(words[1]))) {
-                    ignored();
-                }
-            } else if (!game_.hover(element(words[1]))) {
-                ignored();
-            }
-        } else if (verb == "select") {
-            need(2);
-            Element& e = element(words[1]);
-            auto row = readInteger(words[2]);
-            if (!row || *row < GameInt::kMin || *row > GameInt::kMax) {
-                throw ScriptError("value " + words[2] + " is not a row number");
-            }
-            if (!game_.select(e, static_cast<int>(*row))) {
-                ignored();
-            }
-        } else if (verb == "type") {
-            need(2);
-            if (!game_.type(element(words[1]), words[2])) {
-                ignored();
-            }
-        } else if (verb == "pick") {
-            need(2);
-            if (!game_.pick(element(words[1]), words[2])) {
-                ignored();
-            }
-        } else if (verb == "answer") {
-            need(1);
-            dialogs_.answers.push_back({words[1], line_});
-        } else if (verb == "cancel") {
-            need(0);
-            dialogs_.answers.push_back({std::nullopt, line_});
-        } else if (verb == "file") {
-            need(1);
-            dialogs_.files.push_back({words[1], line_});
-        } else if (verb == "file-cancel") {
-            need(0);
-            dialogs_.files.push_back({std::nullopt, line_});
-        } else if (verb == "random") {
-            need(1);
-            auto v = readInteger(words[1]);
-            if (!v || *v < 0 || *v > GameInt::kMax) {
-                throw ScriptError("value " + words[1] + " does not fit a random draw");
-            }
-            random_.forced.push_back({words[1], line_});
-        } else if (verb == "seed") {
-            need(1);
-            auto v = readInteger(words[1]);
-            if (!v || *v < GameInt::kMin || *v > 0xFFFFFFFFLL) {
-                throw ScriptError("value " + words[1] + " does not fit a seed");
-            }
-            random_.seed(static_cast<std::uint32_t>(*v));
-        } else if (verb == "wait") {
-            need(1);
-            auto v = readInteger(words[1]);
-            // A century of game time is far beyond any game and keeps the clock's sums in range.
-            constexpr std::int64_t kCentury = 100LL * 365 * 24 * 3600 * 1000;
-            if (!v || *v < 0 || *v > kCentury) {
-                throw ScriptError("value " + words[1] + " is not a number of milliseconds (0 .. " +
-                                  std::to_string(kCentury) + ")");
-            }
-            game_.screens.runTimers(game_.screens.now() + *v);
-        } else if (verb == "set") {
-            need(2);
-            Target::resolve(game_, words[1]).set(words[2]);
-        } else if (verb == "print") {
-            need(1);
-            transcript_.write(words[1] + " = " + Target::resolve(game_, words[1]).value());
-        } else if (verb == "expect") {
-            need(2);
-            std::string actual = Target::resolve(game_, words[1]).value();
-            if (actual != words[2]) {
-                fail(words[1] + " = " + actual + " (expected " + words[2] + ")");
-            }
-        } else if (verb == "expect-message") {
-            need(1);
-            std::string actual = take(dialogs_.messages, messagesTaken_, true);
-            if (actual != words[1]) {
-                fail("message " + actual + " (expected " + words[1] + ")");
-            }
-        } else if (verb == "expect-no-message") {
-            need(0);
-            if (messagesTaken_ < dialogs_.messages.size()) {
-                fail("message " + escapeBreaks(dialogs_.messages[messagesTaken_]) + " (expected (none))");
-            }
-        } else if (verb == "expect-input") {
-            need(1);
-            std::string actual = take(dialogs_.inputs, inputsTaken_, false);
-            if (actual != words[1]) {
-                fail("input " + actual + " (expected " + words[1] + ")");
-            }
-        } else if (verb == "expect-seen") {
-            need(1);
-            if (!transcript_.seen(words[1])) {
-                fail("not seen " + words[1]);
-            }
-        } else {
-            throw ScriptError("unknown command \"" + verb + "\"");
+    void execute(const std::string& raw);
+
+    // The player's actions: what the player could not reach is ignored.
+    void click(const Words& w) {
+        Element& e = element(w[1]);
+        if (kindTraits(e.kind()).menuItem || !game_.click(e)) {
+            ignored();
         }
+    }
+    void menu(const Words& w) {
+        Element& e = element(w[1]);
+        if (!kindTraits(e.kind()).menuItem) {
+            throw ScriptError("\"" + w[1] + "\" is not a menu item");
+        }
+        if (!game_.chooseMenu(e)) {
+            ignored();
+        }
+    }
+    void hover(const Words& w) {
+        const bool reached = w[1].find('.') == std::string::npos ? game_.hover(window(w[1]))
+                                                                 : game_.hover(element(w[1]));
+        if (!reached) {
+            ignored();
+        }
+    }
+    void select(const Words& w) {
+        Element& e = element(w[1]);
+        auto row = readInteger(w[2]);
+        if (!row || *row < GameInt::kMin || *row > GameInt::kMax) {
+            throw ScriptError("value " + w[2] + " is not a row number");
+        }
+        if (!game_.select(e, static_cast<int>(*row))) {
+            ignored();
+        }
+    }
+    void type(const Words& w) {
+        if (!game_.type(element(w[1]), w[2])) {
+            ignored();
+        }
+    }
+    void pick(const Words& w) {
+        if (!game_.pick(element(w[1]), w[2])) {
+            ignored();
+        }
+    }
+
+    // What the next dialogs and draws will get.
+    void answer(const Words& w) { dialogs_.answers.push_back({w[1], line_}); }
+    void cancel(const Words&) { dialogs_.answers.push_back({std::nullopt, line_}); }
+    void file(const Words& w) { dialogs_.files.push_back({w[1], line_}); }
+    void fileCancel(const Words&) { dialogs_.files.push_back({std::nullopt, line_}); }
+    void forceRandom(const Words& w) {
+        auto v = readInteger(w[1]);
+        if (!v || *v < 0 || *v > GameInt::kMax) {
+            throw ScriptError("value " + w[1] + " does not fit a random draw");
+        }
+        random_.forced.push_back({w[1], line_});
+    }
+    void seed(const Words& w) {
+        auto v = readInteger(w[1]);
+        if (!v || *v < GameInt::kMin || *v > 0xFFFFFFFFLL) {
+            throw ScriptError("value " + w[1] + " does not fit a seed");
+        }
+        random_.seed(static_cast<std::uint32_t>(*v));
+    }
+    void hold(const Words& w) { dialogs_.holds.push_back({milliseconds(w[1]), line_}); }
+
+    // Game time.
+    void wait(const Words& w) { game_.screens.runTimers(game_.screens.now() + milliseconds(w[1])); }
+
+    // The test's own reach into the game.
+    void set(const Words& w) { Target::resolve(game_, w[1]).set(w[2]); }
+    void print(const Words& w) { transcript_.write(w[1] + " = " + Target::resolve(game_, w[1]).value()); }
+    void expect(const Words& w) {
+        std::string actual = Target::resolve(game_, w[1]).value();
+        if (actual != w[2]) {
+            fail(w[1] + " = " + actual + " (expected " + w[2] + ")");
+        }
+    }
+    void expectMessage(const Words& w) {
+        std::string actual = take(dialogs_.messages, messagesTaken_, true);
+        if (actual != w[1]) {
+            fail("message " + actual + " (expected " + w[1] + ")");
+        }
+    }
+    void expectNoMessage(const Words&) {
+        if (messagesTaken_ < dialogs_.messages.size()) {
+            fail("message " + escapeBreaks(dialogs_.messages[messagesTaken_]) + " (expected (none))");
+        }
+    }
+    void expectInput(const Words& w) {
+        std::string actual = take(dialogs_.inputs, inputsTaken_, false);
+        if (actual != w[1]) {
+            fail("input " + actual + " (expected " + w[1] + ")");
+        }
+    }
+    void expectSeen(const Words& w) {
+        if (!transcript_.seen(w[1])) {
+            fail("not seen " + w[1]);
+        }
+    }
+
+    static std::int64_t milliseconds(const std::string& word) {
+        auto v = readInteger(word);
+        if (!v || *v < 0 || *v > kCentury) {
+            throw ScriptError("value " + word + " is not a number of milliseconds (0 .. " +
+                              std::to_string(kCentury) + ")");
+        }
+        return *v;
     }
 
     // The oldest of the shown messages or asked input boxes not yet taken by an expectation.
@@ -584,6 +560,9 @@ private:
         if (!random_.forced.empty()) {
             leftover(random_.forced.front().line, "random value");
         }
+        if (!dialogs_.holds.empty()) {
+            leftover(dialogs_.holds.front().tag, "hold");
+        }
     }
 
     Transcript transcript_;
@@ -597,6 +576,53 @@ private:
     std::size_t messagesTaken_ = 0;  // shown messages already taken by expect-message
     std::size_t inputsTaken_ = 0;    // asked input boxes already taken by expect-input
 };
+
+const Session::Command Session::kCommands[] = {
+    {"click", 1, &Session::click},
+    {"menu", 1, &Session::menu},
+    {"hover", 1, &Session::hover},
+    {"select", 2, &Session::select},
+    {"type", 2, &Session::type},
+    {"pick", 2, &Session::pick},
+    {"answer", 1, &Session::answer},
+    {"cancel", 0, &Session::cancel},
+    {"file", 1, &Session::file},
+    {"file-cancel", 0, &Session::fileCancel},
+    {"random", 1, &Session::forceRandom},
+    {"seed", 1, &Session::seed},
+    {"wait", 1, &Session::wait},
+    {"hold", 1, &Session::hold},
+    {"set", 2, &Session::set},
+    {"print", 1, &Session::print},
+    {"expect", 2, &Session::expect},
+    {"expect-message", 1, &Session::expectMessage},
+    {"expect-input", 1, &Session::expectInput},
+    {"expect-no-message", 0, &Session::expectNoMessage},
+    {"expect-seen", 1, &Session::expectSeen},
+};
+
+void Session::execute(const std::string& raw) {
+    std::size_t first = raw.find_first_not_of(" \t\r");
+    if (first == std::string::npos || raw[first] == '#') {
+        return;
+    }
+    std::size_t last = raw.find_last_not_of(" \t\r");
+    command_ = raw.substr(first, last - first + 1);
+    const Words words = splitWords(raw);
+    const std::string& verb = words[0];
+    for (const Command& command : kCommands) {
+        if (command.verb != verb) {
+            continue;
+        }
+        if (words.size() != command.arguments + 1) {
+            throw ScriptError("\"" + verb + "\" takes " + std::to_string(command.arguments) +
+                              (command.arguments == 1 ? " argument" : " arguments"));
+        }
+        (this->*command.run)(words);
+        return;
+    }
+    throw ScriptError("unknown command \"" + verb + "\"");
+}
 
 }  // namespace
 
