@@ -76,6 +76,31 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"UnusedAnswer", "print d\nanswer \"5\"\ncancel\n", 2,
                    "d = 500\nerror: line 2: the queued answer was never used\n"},
         ScriptCase{"UnusedRandomValue", "random 3\n", 2, "error: line 1: the queued random value was never used\n"},
+        ScriptCase{"UnusedHold", "print d\nhold 10\n", 2, "d = 500\nerror: line 2: the queued hold was never used\n"},
+        ScriptCase{"HoldIsMilliseconds", "hold -1\n", 2,
+                   "error: line 1: value -1 is not a number of milliseconds (0 .. 3153600000000)\n"},
+        // The save dialog held open for a day and a half: the day passes while it is open, and it takes its
+        // answer when it returns.
+        ScriptCase{"HeldDialogLetsTimersFire",
+                   "type Form28.Edit1 \"Вася\"\nclick Form28.Image1\nhold 7500\nfile-cancel\nmenu Form1.N2\n"
+                   "print Form1.Label5.Caption\nwait 2499\nprint Form1.Label5.Caption\nwait 1\n"
+                   "print Form1.Label5.Caption\n",
+                   0,
+                   "save-dialog -> (cancel)\nForm1.Label5.Caption = День: 1\nForm1.Label5.Caption = День: 1\n"
+                   "Form1.Label5.Caption = День: 2\n"},
+        // A box held past the end of a wait: the wait ends when the box returns.
+        ScriptCase{"HeldBoxOutlastsTheWait",
+                   "type Form28.Edit1 \"Вася\"\nclick Form28.Image1\nset o 100\nset variantofvictory 2\n"
+                   "set ytuyg 50\nhold 12000\nwait 5000\nprint Form1.Label5.Caption\nwait 2999\n"
+                   "print Form1.Label5.Caption\nwait 1\nprint Form1.Label5.Caption\n",
+                   0,
+                   "message: Поздравляю, вы победили!!! Игра продолжится, пока вы сами не захотите выйти\n"
+                   "Form1.Label5.Caption = День: 3\nForm1.Label5.Caption = День: 3\n"
+                   "Form1.Label5.Caption = День: 4\n"},
+        // An input box takes its answer when it returns, so a box held open still needs one queued.
+        ScriptCase{"HeldInputBoxNeedsItsAnswer",
+                   "type Form28.Edit1 \"Вася\"\nclick Form28.Image1\nhold 100\nmenu Form1.N2\n", 2,
+                   "error: line 4: save dialog asked with no file queued\n"},
         ScriptCase{"WaitRunsTheClock", "type Form28.Edit1 \"Вася\"\nclick Form28.Image1\nwait 4999\n"
                    "print Form1.Label5.Caption\nwait 1\nprint Form1.Label5.Caption\n",
                    0, "Form1.Label5.Caption = День: 0\nForm1.Label5.Caption = День: 1\n"}),
