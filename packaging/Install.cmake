@@ -8,13 +8,9 @@ include(GNUInstallDirs)
 set(ZORBATIK_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/zorbatik)
 set(ZORBATIK_MODULES_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/zorbatik)
 
-# Both programs tell their version.
-target_compile_definitions(zorbatik-script PRIVATE ZORBATIK_VERSION="${PROJECT_VERSION}")
 install(TARGETS zorbatik-script RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 if(ZORBATIK_UI)
-  target_compile_definitions(zorbatik PRIVATE ZORBATIK_VERSION="${PROJECT_VERSION}")
-
   # The game looks for its data folder and its module folder from its own place first, so that a game
   # installed under another prefix than the one it was built for still finds them, then where it was meant
   # to be installed. (The window layer's tests read the same definitions.)

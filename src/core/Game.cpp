@@ -137,11 +137,22 @@ bool Game::reachable(const Element& element) const {
     return kindTraits(element.kind()).drawn;
 }
 
+template <class Act>
+void Game::act(PlayerAction action, Act run) {
+    if (actionObserver_ == nullptr) {
+        run();
+        return;
+    }
+    actionObserver_->actionStarts(action.kind);
+    run();
+    actionObserver_->actionDone(action);
+}
+
 bool Game::click(Element& element) {
     if (!reachable(element) || !kindTraits(element.kind()).clicked) {
         return false;
     }
-    run(element, &Element::onClick);
+    act({PlayerAction::Kind::Click, element.path()}, [&] { zorb::run(element, &Element::onClick); });
     return true;
 }
 
@@ -149,9 +160,11 @@ bool Game::chooseMenu(Element& item) {
     if (!reachable(item) || !kindTraits(item.kind()).menuItem) {
         return false;
     }
-    if (item.onClick) {
-        item.onClick();
-    }
+    act({PlayerAction::Kind::Menu, item.path()}, [&] {
+        if (item.onClick) {
+            item.onClick();
+        }
+    });
     return true;
 }
 
@@ -159,13 +172,15 @@ bool Game::hover(Element& element) {
     if (!reachable(element) || !kindTraits(element.kind()).pointed) {
         return false;
     }
-    if (!element.hint().empty() && !element.spec().look.tooltip) {
-        writeHint(element.hint());
-    }
-    if (const PictureButton* button = element.window().pictureButtonOf(element); button != nullptr) {
-        button->image->loadPicture(button->hover);
-    }
-    run(element, &Element::onHover);
+    act({PlayerAction::Kind::Hover, element.path()}, [&] {
+        if (!element.hint().empty() && !element.spec().look.tooltip) {
+            writeHint(element.hint());
+        }
+        if (const PictureButton* button = element.window().pictureButtonOf(element); button != nullptr) {
+            button->image->loadPicture(button->hover);
+        }
+        zorb::run(element, &Element::onHover);
+    });
     return true;
 }
 
@@ -173,10 +188,12 @@ bool Game::hover(Window& window) {
     if (ended_ || gameDialogs_.boxOpen() || !window.visible()) {
         return false;
     }
-    window.restorePictures();
-    if (window.onHover) {
-        window.onHover();
-    }
+    act({PlayerAction::Kind::HoverWindow, window.name()}, [&] {
+        window.restorePictures();
+        if (window.onHover) {
+            window.onHover();
+        }
+    });
     return true;
 }
 
@@ -185,10 +202,12 @@ bool Game::select(Element& list, int row) {
         row >= static_cast<int>(list.items().size())) {
         return false;
     }
-    list.setItemIndex(row);
-    if (list.onClick) {
-        list.onClick();
-    }
+    act({PlayerAction::Kind::Select, list.path(), {}, row}, [&] {
+        list.setItemIndex(row);
+        if (list.onClick) {
+            list.onClick();
+        }
+    });
     return true;
 }
 
@@ -196,14 +215,16 @@ bool Game::type(Element& field, std::string text) {
     if (!reachable(field) || !kindTraits(field.kind()).typed) {
         return false;
     }
-    if (!cp1251::encodable(text)) {
-        message(kUnsavableText);
-        return true;  // typed, and refused: the field keeps its text
-    }
-    field.setText(std::move(text));
-    if (field.onChange) {
-        field.onChange();
-    }
+    act({PlayerAction::Kind::Type, field.path(), text}, [&] {
+        if (!cp1251::encodable(text)) {
+            message(kUnsavableText);  // typed, and refused: the field keeps its text
+            return;
+        }
+        field.setText(std::move(text));
+        if (field.onChange) {
+            field.onChange();
+        }
+    });
     return true;
 }
 
@@ -214,11 +235,13 @@ bool Game::pick(Element& combo, std::string_view row) {
     const auto& items = combo.items();
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i] == row) {
-            combo.setItemIndex(static_cast<int>(i));
-            combo.setText(items[i]);
-            if (combo.onChange) {
-                combo.onChange();
-            }
+            act({PlayerAction::Kind::Pick, combo.path(), std::string(row)}, [&] {
+                combo.setItemIndex(static_cast<int>(i));
+                combo.setText(items[i]);
+                if (combo.onChange) {
+                    combo.onChange();
+                }
+            });
             return true;
         }
     }
@@ -229,7 +252,7 @@ bool Game::closeByPlayer(Window& window) {
     if (ended_ || gameDialogs_.boxOpen() || !window.visible() || window.spec().border != Border::Single) {
         return false;
     }
-    window.close();
+    act({PlayerAction::Kind::Close, window.name()}, [&] { window.close(); });
     return true;
 }
 

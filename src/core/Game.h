@@ -17,6 +17,24 @@
 
 namespace zorb {
 
+// One action of the player, as a recording of the session keeps it.
+struct PlayerAction {
+    enum class Kind { Click, Menu, Hover, HoverWindow, Select, Type, Pick, Close };
+    Kind kind;
+    std::string target;  // "Form1.Label4", or the window's name
+    std::string text{};  // what was typed or picked
+    int row = 0;         // the row clicked
+};
+
+// Told of every action the player could reach, before it runs and once it has run (whatever it did, the
+// program's end included).
+class ActionObserver {
+public:
+    virtual ~ActionObserver() = default;
+    virtual void actionStarts(PlayerAction::Kind kind) = 0;
+    virtual void actionDone(const PlayerAction& action) = 0;
+};
+
 // One run of the program: the game state, every window, and the platform the game talks to.
 // The window layer and the script runner both drive the game through the player's actions below and
 // through the clock of `screens`.
@@ -101,6 +119,8 @@ public:
     bool pick(Element& combo, std::string_view row);
     // The window's close box; only windows that have one can be closed by the player.
     bool closeByPlayer(Window& window);
+    // Told of each of the actions above that the player could reach.
+    void setActionObserver(ActionObserver* observer) { actionObserver_ = observer; }
 
     // A window, or an element by "Form1.Label4": for the creation steps, which resolve what their handlers
     // use, and for tests.
@@ -127,6 +147,11 @@ public:
     }
 
 private:
+    // Runs an action the player reached, telling the observer.
+    template <class Act>
+    void act(PlayerAction action, Act run);
+
+    ActionObserver* actionObserver_ = nullptr;
     bool ended_ = false;
     bool started_ = false;
     class NullBrowser : public Browser {

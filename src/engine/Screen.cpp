@@ -329,12 +329,14 @@ Element& Screens::element(std::string_view path) const {
 }
 
 void Screens::elementChanged(Element& element, Change change) {
+    ++changes_;
     if (observer_ != nullptr) {
         observer_->elementChanged(element, change);
     }
 }
 
 void Screens::windowChanged(Window& window, Change change) {
+    ++changes_;
     if (observer_ != nullptr) {
         observer_->windowChanged(window, change);
     }
@@ -364,7 +366,7 @@ Element* Screens::firstDue(std::int64_t until) const {
     return first;
 }
 
-void Screens::runTimers(std::int64_t until, bool coalesce) {
+void Screens::runTimers(std::int64_t until) {
     while (!stopped_) {
         Element* timer = firstDue(until);
         if (timer == nullptr) {
@@ -372,9 +374,6 @@ void Screens::runTimers(std::int64_t until, bool coalesce) {
         }
         now_ = std::max(now_, timer->due());
         timer->due_ += timer->interval();
-        if (coalesce && timer->due_ <= until) {
-            timer->due_ = until + timer->interval();
-        }
         if (timer->onTimer) {
             aroundTick ? aroundTick(timer->onTimer) : timer->onTimer();
         }

@@ -315,6 +315,9 @@ public:
     void setObserver(ScreenObserver* observer) { observer_ = observer; }
     ScreenObserver* observer() const { return observer_; }
 
+    // How many changes of windows and elements there have been since program start.
+    std::uint64_t changes() const { return changes_; }
+
     // The element that receives every hint (the hint window's text area).
     void setHintTarget(Element* target) { hintTarget_ = target; }
     Element* hintTarget() const { return hintTarget_; }
@@ -324,10 +327,9 @@ public:
     // The earliest moment a running timer is due, or -1 when none runs.
     std::int64_t nextDue() const;
     // Fires every timer that falls due up to `until`, in time order; timers due at the same moment fire in
-    // window creation order, then by timer number. With `coalesce`, a timer that fell behind by more than
-    // one interval fires once and goes on from `until`, as timers of a busy desktop do. A handler may run
-    // this again from inside (a message box lets timers fire while it is open).
-    void runTimers(std::int64_t until, bool coalesce = false);
+    // window creation order, then by timer number. A handler may run this again from inside (a message box
+    // lets timers fire while it is open).
+    void runTimers(std::int64_t until);
     // Runs around every timer's tick, with the tick to run: the game uses it to show the message boxes of a
     // tick once the tick's changes are complete. Without it a tick just runs.
     std::function<void(const std::function<void()>& tick)> aroundTick;
@@ -347,6 +349,7 @@ private:
     std::unordered_map<std::string_view, Window*> byName_;
     std::vector<Element*> timers_;  // in firing order for equal due times
     ScreenObserver* observer_ = nullptr;
+    std::uint64_t changes_ = 0;
     Element* hintTarget_ = nullptr;
     std::int64_t now_ = 0;
     bool stopped_ = false;

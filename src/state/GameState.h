@@ -26,6 +26,7 @@ public:
     T* end() { return items_.data() + Last; }
     const T* begin() const { return items_.data(); }
     const T* end() const { return items_.data() + Last; }
+    bool operator==(const GameArray&) const = default;
 
 private:
     static std::size_t slot(std::int64_t i) {
@@ -50,6 +51,7 @@ struct GameState {
     ZORB_GAME_VARIABLES(ZORB_DECLARE_VAR, ZORB_DECLARE_ARRAY)
 #undef ZORB_DECLARE_VAR
 #undef ZORB_DECLARE_ARRAY
+    bool operator==(const GameState&) const = default;
 };
 
 // One variable of the game as the save file and the script runner see it: a name and where it lives.

@@ -17,11 +17,15 @@ GameClock::GameClock(Screens& screens) : screens_(screens) {
 }
 
 void GameClock::catchUp() {
-    if (!screens_.clockStopped()) {
-        // Coalescing as a desktop does: a game that was held up (by a slow handler, say) does not replay
-        // every missed day at once.
-        screens_.runTimers(elapsed(), true);
+    if (screens_.clockStopped()) {
+        return;
     }
+    std::int64_t target = gameTime();
+    if (const std::int64_t behind = target - screens_.now(); behind > kMaxLagMs) {
+        dropped_ += behind - kMaxLagMs;
+        target = screens_.now() + kMaxLagMs;
+    }
+    screens_.runTimers(target);
 }
 
 void GameClock::arm() {
@@ -32,7 +36,7 @@ void GameClock::arm() {
         return;
     }
     armedFor_ = due;
-    std::int64_t wait = std::max<std::int64_t>(0, due - elapsed());
+    std::int64_t wait = std::max<std::int64_t>(0, due - gameTime());
     timer_.start(static_cast<int>(std::min<std::int64_t>(wait, 24 * 3600 * 1000)));
 }
 

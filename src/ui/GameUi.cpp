@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QTimer>
 
+#include "core/SessionRecording.h"
 #include "ui/QtDialogs.h"
 
 // The built-in pictures live in the window layer's library; a static library has to register them.
@@ -31,10 +32,22 @@ void configureApplication() {
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-GameUi::GameUi(Dialogs* dialogs, QString programFolder)
+namespace {
+
+Dialogs& chosenDialogs(Dialogs* given, QtDialogs* own) {
+    return given != nullptr ? *given : *own;
+}
+
+}  // namespace
+
+GameUi::GameUi(Dialogs* dialogs, QString programFolder, std::ostream* record)
     : onQuit([] { QCoreApplication::quit(); }),
       ownDialogs_(dialogs == nullptr ? std::make_unique<QtDialogs>() : nullptr),
-      game_(dialogs != nullptr ? *dialogs : *ownDialogs_, random_),
+      recording_(record != nullptr
+                     ? std::make_unique<SessionRecording>(*record, chosenDialogs(dialogs, ownDialogs_.get()), random_)
+                     : nullptr),
+      game_(recording_ ? recording_->dialogs() : chosenDialogs(dialogs, ownDialogs_.get()),
+            recording_ ? recording_->random() : static_cast<RandomSource&>(random_)),
       clock_(game_.screens),
       layer_(game_, clock_, std::move(programFolder)) {
     game_.setBrowser(&layer_.browser());
@@ -45,7 +58,13 @@ GameUi::GameUi(Dialogs* dialogs, QString programFolder)
     }
     // The game may end inside any handler, even one waiting in a message box: the windows close and the
     // program leaves its event loops once that handler has returned.
+    if (recording_) {
+        recording_->catchUp = [this] { clock_.catchUp(); };
+    }
     game_.onEnded = [this] {
+        if (recording_) {
+            recording_->finish();
+        }
         QTimer::singleShot(0, &context_, [this] {
             layer_.closeAll();
             if (onQuit) {
@@ -56,11 +75,15 @@ GameUi::GameUi(Dialogs* dialogs, QString programFolder)
 }
 
 GameUi::~GameUi() {
+    game_.setActionObserver(nullptr);
     game_.setBrowser(nullptr);  // the window layer's browser goes before the game
 }
 
 void GameUi::start() {
     game_.start([this](Window& splash) { layer_.waitUntilPainted(splash, kSplashWaitMs); });
+    if (recording_) {
+        recording_->start(game_, SessionRecording::heading(ZORBATIK_VERSION));
+    }
     clock_.arm();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include <QObject>
 #include <QString>
@@ -10,6 +11,10 @@
 #include "engine/Platform.h"
 #include "ui/GameClock.h"
 #include "ui/WindowLayer.h"
+
+namespace zorb {
+class SessionRecording;
+}
 
 namespace zorb::ui {
 
@@ -24,8 +29,9 @@ void configureApplication();
 class GameUi {
 public:
     // `dialogs` replaces the real Qt dialogs (a test answers them itself); `programFolder` is where the
-    // button pictures are looked for (the program's folder when empty).
-    explicit GameUi(Dialogs* dialogs = nullptr, QString programFolder = {});
+    // button pictures are looked for (the program's folder when empty). With `record`, the whole session
+    // is written there as a scenario script as it is played.
+    explicit GameUi(Dialogs* dialogs = nullptr, QString programFolder = {}, std::ostream* record = nullptr);
     ~GameUi();
     GameUi(const GameUi&) = delete;
     GameUi& operator=(const GameUi&) = delete;
@@ -43,6 +49,7 @@ public:
 private:
     std::unique_ptr<QtDialogs> ownDialogs_;
     LinearRandom random_;
+    std::unique_ptr<SessionRecording> recording_;
     Game game_;
     GameClock clock_;
     WindowLayer layer_;

@@ -1,7 +1,9 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 #include <QApplication>
@@ -13,9 +15,11 @@
 namespace {
 
 void usage(std::ostream& out) {
-    out << "Использование: zorbatik [--quit-when-shown] [параметры Qt]\n"
+    out << "Использование: zorbatik [--record ФАЙЛ] [--quit-when-shown] [параметры Qt]\n"
            "Зорбатик v2.0: жизнь и карьера юного компьютерщика.\n"
            "\n"
+           "  --record ФАЙЛ      записывать всю игру в ФАЙЛ сценарием, который zorbatik-script\n"
+           "                     проигрывает до той же игры; файл пишется по ходу игры\n"
            "  --quit-when-shown  выйти, как только окно настроек игры показано на экране\n"
            "  -h, --help         показать эту справку и выйти\n"
            "      --version      показать версию и выйти\n"
@@ -37,14 +41,34 @@ constexpr std::array<std::string_view, 11> kQtOptionsWithValue{
 constexpr std::array<std::string_view, 6> kQtFlags{"reverse", "nograb", "dograb", "sync", "widgetcount",
                                                    "session"};
 
-enum class Arguments { Run, QuitWhenShown, Help, Version, Wrong };
+enum class Arguments { Run, Help, Version, Wrong };
 
-Arguments readArguments(int argc, char** argv) {
-    Arguments result = Arguments::Run;
+struct Options {
+    bool quitWhenShown = false;
+    std::string record;  // the file a recording of the session goes to, empty for none
+};
+
+Arguments readArguments(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--quit-when-shown") {
-            result = Arguments::QuitWhenShown;
+            options.quitWhenShown = true;
+            continue;
+        }
+        if (arg == "--record" || arg.starts_with("--record=")) {
+            if (arg == "--record") {
+                if (i + 1 >= argc) {
+                    refuse("нет значения у параметра", arg);
+                    return Arguments::Wrong;
+                }
+                options.record = argv[++i];
+            } else {
+                options.record = std::string(arg.substr(std::string_view("--record=").size()));
+            }
+            if (options.record.empty()) {
+                refuse("нет значения у параметра", arg);
+                return Arguments::Wrong;
+            }
             continue;
         }
         if (arg == "--help" || arg == "-h") {
@@ -86,13 +110,14 @@ Arguments readArguments(int argc, char** argv) {
             return Arguments::Wrong;
         }
     }
-    return result;
+    return Arguments::Run;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Arguments arguments = readArguments(argc, argv);
+    Options options;
+    const Arguments arguments = readArguments(argc, argv, options);
     if (arguments == Arguments::Help) {
         usage(std::cout);
         return 0;
@@ -105,13 +130,23 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The recording is written as the session goes, each line as it happens.
+    std::ofstream record;
+    if (!options.record.empty()) {
+        record.open(options.record, std::ios::out | std::ios::trunc | std::ios::binary);
+        if (!record) {
+            std::cerr << "zorbatik: не удалось открыть файл для записи игры «" << options.record << "»\n";
+            return 2;
+        }
+    }
+
     QApplication app(argc, argv);
     zorb::ui::configureApplication();
     // Installed, the game keeps its pictures and its guide in a data folder of its own.
     zorb::ui::setInstalledFolders(zorb::ui::findInstalledFolders(QCoreApplication::applicationDirPath()));
-    zorb::ui::GameUi ui;
+    zorb::ui::GameUi ui(nullptr, {}, record.is_open() ? &record : nullptr);
     ui.start();
-    if (arguments == Arguments::QuitWhenShown) {
+    if (options.quitWhenShown) {
         ui.windows().whenPainted(ui.game().mainWindow(),
                                  [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
     }
