@@ -24,6 +24,18 @@ inline bool anyFounded(const GameState& s) {
     return s.kolizfirm >= 1;
 }
 
+// The main screen's buttons that the first company opens, each picture with its caption: "Сайт" and the four
+// company screens. The founding opens them, the pause locks them with every activity button, and the resume
+// opens them again as long as there is a company.
+class CompanyButtons {
+public:
+    explicit CompanyButtons(Game& game);
+    void open() const;
+
+private:
+    ElementGroup buttons_;
+};
+
 // Whether the player owns a company, as the day tick asks it: the main screen's "Статистика компаний" button
 // is enabled then (the first founding enables it, the pause disables it, and the save file keeps it).
 class Ownership {
