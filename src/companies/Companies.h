@@ -5,6 +5,7 @@
 namespace zorb {
 class Element;
 class Game;
+class MainScreen;
 }
 
 // The player's companies: founding, workers, results, products and improvements.
@@ -31,9 +32,16 @@ class CompanyButtons {
 public:
     explicit CompanyButtons(Game& game);
     void open() const;
+    // After a game is loaded. The saved game keeps the four company screens' buttons but not "Сайт": it is
+    // open when the loaded game has a company, and locked in a game saved in a pause, as the pause locked it,
+    // until the resume.
+    void restoreSite() const;
 
 private:
-    ElementGroup buttons_;
+    const GameState& state_;
+    const MainScreen& main_;
+    ElementGroup site_;     // Image14, Label55
+    ElementGroup screens_;  // statistics, hiring, improvements, developments
 };
 
 // Whether the player owns a company, as the day tick asks it: the main screen's "Статистика компаний" button

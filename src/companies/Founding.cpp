@@ -111,11 +111,19 @@ private:
 }  // namespace
 
 CompanyButtons::CompanyButtons(Game& game)
-    : buttons_(game.window("Form1"), {"Image14", "Label55", "Image7", "Label37", "Image8", "Label38", "Image15",
-                                      "Label56", "Image16", "Label8"}) {}
+    : state_(game.state),
+      main_(game.component<MainScreen>()),
+      site_(main_.window(), {"Image14", "Label55"}),
+      screens_(main_.window(),
+               {"Image7", "Label37", "Image8", "Label38", "Image15", "Label56", "Image16", "Label8"}) {}
 
 void CompanyButtons::open() const {
-    buttons_.enable();
+    site_.enable();
+    screens_.enable();
+}
+
+void CompanyButtons::restoreSite() const {
+    site_.setEnabled(anyFounded(state_) && !main_.paused());
 }
 
 void createFoundingScreen(Game& game) {

@@ -308,7 +308,12 @@ MainScreen::MainScreen(Game& game)
       experience_(window_["Label3"]),
       mood_(window_["Label6"]),
       dayTimer_(window_["Timer1"]),
-      moodTimer_(window_["Timer2"]) {}
+      moodTimer_(window_["Timer2"]),
+      resumeItem_(window_["N18"]) {}
+
+bool MainScreen::paused() const {
+    return resumeItem_.enabled();
+}
 
 void MainScreen::startTimers() const {
     dayTimer_.enable();
