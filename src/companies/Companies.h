@@ -5,6 +5,7 @@
 namespace zorb {
 class Element;
 class Game;
+class MainScreen;
 }
 
 // The player's companies: founding, workers, results, products and improvements.
@@ -23,6 +24,25 @@ void beforeStatisticsOpens(Game& game);
 inline bool anyFounded(const GameState& s) {
     return s.kolizfirm >= 1;
 }
+
+// The main screen's buttons that the first company opens, each picture with its caption: "Сайт" and the four
+// company screens. The founding opens them, the pause locks them with every activity button, and the resume
+// opens them again as long as there is a company.
+class CompanyButtons {
+public:
+    explicit CompanyButtons(Game& game);
+    void open() const;
+    // After a game is loaded. The saved game keeps the four company screens' buttons but not "Сайт": it is
+    // open when the loaded game has a company, and locked in a game saved in a pause, as the pause locked it,
+    // until the resume.
+    void restoreSite() const;
+
+private:
+    const GameState& state_;
+    const MainScreen& main_;
+    ElementGroup site_;     // Image14, Label55
+    ElementGroup screens_;  // statistics, hiring, improvements, developments
+};
 
 // Whether the player owns a company, as the day tick asks it: the main screen's "Статистика компаний" button
 // is enabled then (the first founding enables it, the pause disables it, and the save file keeps it).

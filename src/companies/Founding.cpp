@@ -27,8 +27,7 @@ public:
           window_(game.window("Form24")),
           cost_(window_["Label22"]),
           experience_(window_["Label23"]),
-          companyButtons_(main_.window(), {"Image14", "Label55", "Image7", "Label37", "Image8", "Label38",
-                                           "Image15", "Label56", "Image16", "Label8"}) {
+          companyButtons_(game.component<CompanyButtons>()) {
         const Window& hiring = game.window("Form25");
         for (std::size_t i = 0; i < kCompanyKinds.size(); ++i) {
             const CompanyKind& kind = kCompanyKinds[i];
@@ -90,7 +89,7 @@ private:
         ++s.kolizfirm;
         s.d -= kind.cost;
         s.o += kind.experienceGained;
-        companyButtons_.enable();
+        companyButtons_.open();
         workers_[index].enable();
         ++s.massivvazn[static_cast<std::int64_t>(index) + 1];
         game_.message(kind.messageBefore + s.nameofcompany + kind.messageAfter);
@@ -105,11 +104,27 @@ private:
     Window& window_;
     Element& cost_;        // Label22
     Element& experience_;  // Label23
-    ElementGroup companyButtons_;  // the main screen's "Сайт" and the four company buttons
+    const CompanyButtons& companyButtons_;  // the main screen's "Сайт" and the four company buttons
     std::array<ElementGroup, kCompanyKinds.size()> workers_;  // the hiring buttons each kind opens
 };
 
 }  // namespace
+
+CompanyButtons::CompanyButtons(Game& game)
+    : state_(game.state),
+      main_(game.component<MainScreen>()),
+      site_(main_.window(), {"Image14", "Label55"}),
+      screens_(main_.window(),
+               {"Image7", "Label37", "Image8", "Label38", "Image15", "Label56", "Image16", "Label8"}) {}
+
+void CompanyButtons::open() const {
+    site_.enable();
+    screens_.enable();
+}
+
+void CompanyButtons::restoreSite() const {
+    site_.setEnabled(anyFounded(state_) && !main_.paused());
+}
 
 void createFoundingScreen(Game& game) {
     game.component<Founding>().attach();

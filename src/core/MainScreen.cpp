@@ -107,8 +107,7 @@ private:
     Element& resumeItem_;  // N18
     ElementGroup activityButtons_;     // their pictures and captions, as the pause locks them
     ElementGroup lockedByPause_;       // besides the activity buttons
-    ElementGroup companyButtonsOn_;    // what the resume enables once a company is founded
-    ElementGroup companyButtonsOff_;   // and what it disables then
+    const companies::CompanyButtons& companyButtons_;  // opened again while there is a company
     ElementGroup programsButton_;      // "Программы"
     ElementGroup internetButton_;      // "Интернет"
     ElementGroup alwaysOpenAfterPause_;
@@ -124,8 +123,7 @@ Hub::Hub(Game& game)
       pauseItem_(window_["N17"]),
       resumeItem_(window_["N18"]),
       lockedByPause_(window_, {"Label2", "Label15", "Image18", "Label23"}),
-      companyButtonsOn_(window_, {"Image14", "Label55", "Image7", "Label37"}),
-      companyButtonsOff_(window_, {"Image16", "Label8", "Image15", "Label56", "Label38", "Image8"}),
+      companyButtons_(game.component<companies::CompanyButtons>()),
       programsButton_(window_, {"Image2", "Label32"}),
       internetButton_(window_, {"Image3", "Label33"}),
       alwaysOpenAfterPause_(window_, {"Image17", "Image1", "Image4", "Image5", "Image6", "Image9", "Image10",
@@ -282,8 +280,7 @@ void Hub::resume() const {
         }
     }
     if (companies::anyFounded(s)) {
-        companyButtonsOn_.enable();
-        companyButtonsOff_.disable();
+        companyButtons_.open();
     }
     if (hardware::computerComplete(s)) {
         programsButton_.enable();
@@ -311,7 +308,12 @@ MainScreen::MainScreen(Game& game)
       experience_(window_["Label3"]),
       mood_(window_["Label6"]),
       dayTimer_(window_["Timer1"]),
-      moodTimer_(window_["Timer2"]) {}
+      moodTimer_(window_["Timer2"]),
+      resumeItem_(window_["N18"]) {}
+
+bool MainScreen::paused() const {
+    return resumeItem_.enabled();
+}
 
 void MainScreen::startTimers() const {
     dayTimer_.enable();

@@ -28,6 +28,10 @@ public:
     void startTimers() const;
     void stopTimers() const;
 
+    // Between the menu's pause and its resume, while "Убрать паузу" is offered; a game saved in a pause is
+    // loaded so.
+    bool paused() const;
+
     // The usual way back from a screen opened from the main screen: the day and mood timers run again, the
     // main screen is shown and `from` hidden.
     void returnFrom(Window& from) const;
@@ -46,6 +50,7 @@ private:
     Element& mood_;        // Label6
     Element& dayTimer_;    // Timer1
     Element& moodTimer_;   // Timer2
+    Element& resumeItem_;  // N18
 };
 
 // The day tick's own steps: the victory, the money flows and counters of the day, and the calendar.

@@ -60,6 +60,13 @@ struct PictureButtonSpec {
         return {picture.withHint(text), caption.withHint(text)};
     }
     constexpr PictureButtonSpec withFont(Font f) const { return {picture, caption.withFont(f)}; }
+    // The caption stays a label of its own on the picture: the pointer over it leaves the picture as it is,
+    // and a click on it runs only the label's own handler.
+    constexpr PictureButtonSpec withPlainCaption() const {
+        ElementSpec alone = picture;
+        alone.captionLabel = {};
+        return {alone, caption};
+    }
 };
 
 constexpr PictureButtonSpec pictureButton(std::string_view image, std::string_view label, std::string_view text,

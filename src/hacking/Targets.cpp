@@ -33,11 +33,9 @@ public:
             Element& picture = window_[tool.image];
             picture.onClick = [this, &tool] { buy(tool); };
             picture.onHover = [this, &tool] { describe(tool); };
-        }
-        // Only the first tool's caption fills the panel as its picture does; the others' captions leave it as
-        // it was.
-        for (std::size_t i = 1; i < kTools.size(); ++i) {
-            window_[kTools[i].label].onHover = [] {};
+            // Most captions are labels of their own, which the pointer over them leaves alone; a click on any
+            // of them buys the tool.
+            window_[tool.label].onClick = [this, &tool] { buy(tool); };
         }
         for (const TargetLevel& level : kLevels) {
             window_[level.list].onHover = [this] { toolPanel_.hide(); };

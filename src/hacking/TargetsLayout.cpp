@@ -19,7 +19,15 @@ constexpr Rect toolSlot(int index) {
     return {8, 8 + 72 * index, 169, 65};
 }
 
-constexpr auto kToolButtons = pictureButtons(kTools, toolSlot, pictures::kMainButton);
+// Of the tools' captions only Password Checker's, the first, answers the pointer as its picture does; the
+// others are labels of their own on their pictures, which the pointer over them leaves alone.
+constexpr auto kToolButtons = [] {
+    auto buttons = pictureButtons(kTools, toolSlot, pictures::kMainButton);
+    for (std::size_t i = 1; i < buttons.size(); ++i) {
+        buttons[i] = buttons[i].withPlainCaption();
+    }
+    return buttons;
+}();
 
 // The levels in three columns: 1 to 3, 4 to 6, 7 and 8. Each list has a right-click menu with the level's
 // attack.

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "companies/Companies.h"
 #include "core/Game.h"
 #include "core/MainScreen.h"
 #include "core/PreGameScreen.h"
@@ -165,7 +166,10 @@ FileRead readFile(const std::string& path) {
 }
 
 SavedGames::SavedGames(Game& game)
-    : game_(game), preGame_(game.component<PreGameScreen>()), main_(game.component<MainScreen>()) {
+    : game_(game),
+      preGame_(game.component<PreGameScreen>()),
+      main_(game.component<MainScreen>()),
+      companyButtons_(game.component<companies::CompanyButtons>()) {
     for (const SaveKey& key : saveKeys()) {
         targets_.push_back(resolve(key.section, key.key));
     }
@@ -295,7 +299,9 @@ int SavedGames::read(const std::string& text) const {
             break;
         }
     }
+    // What the file does not keep but its game implies.
     internet::restoreSiteAddress(game_);
+    companyButtons_.restoreSite();
     return found;
 }
 

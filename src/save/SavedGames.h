@@ -13,6 +13,10 @@ class PreGameScreen;
 class Window;
 }  // namespace zorb
 
+namespace zorb::companies {
+class CompanyButtons;
+}
+
 // Saving the game to an INI file and loading it back.
 namespace zorb::save {
 
@@ -56,6 +60,7 @@ private:
     Game& game_;
     PreGameScreen& preGame_;
     MainScreen& main_;
+    const companies::CompanyButtons& companyButtons_;
     std::vector<Target> targets_;
 };
 

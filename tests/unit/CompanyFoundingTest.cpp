@@ -197,7 +197,7 @@ TEST_F(FoundingTest, BackShowsTheNewMoneyAndStartsTheDays) {
     EXPECT_TRUE(testing::backOnMainScreen(game, "Form24", 0, 2600));
 }
 
-// The resume after a pause opens "Сайт" and the statistics again, but keeps the other three locked.
+// The pause locks every button the founding opened, and the resume gives each of them back.
 TEST_F(FoundingTest, ThePauseAndResumeRuleOverTheCompanyButtons) {
     s.d = 5000;
     s.o = 2500;
@@ -206,10 +206,7 @@ TEST_F(FoundingTest, ThePauseAndResumeRuleOverTheCompanyButtons) {
     ASSERT_TRUE(game.chooseMenu(el("Form1.N17")));
     expectCompanyButtons(false);
     ASSERT_TRUE(game.chooseMenu(el("Form1.N18")));
-    for (const std::string& name : kCompanyButtons) {
-        const bool open = name == "Image14" || name == "Label55" || name == "Image7" || name == "Label37";
-        EXPECT_EQ(el("Form1." + name).enabled(), open) << name;
-    }
+    expectCompanyButtons(true);
 }
 
 }  // namespace

@@ -186,14 +186,18 @@ TEST_F(HackingTargetsTest, PointingAtAToolDescribesItBesideIt) {
     }
 }
 
-TEST_F(HackingTargetsTest, OnlyTheFirstToolsCaptionFillsThePanel) {
+// Only the first tool's caption answers the pointer as its picture; the others' leave the pictures and the
+// panel as they were.
+TEST_F(HackingTargetsTest, OnlyTheFirstToolsCaptionAnswersThePointer) {
     ASSERT_TRUE(game.hover(f19("Label1")));
+    EXPECT_EQ(f19("Image1").picture(), kHover);
     EXPECT_TRUE(f19("Panel1").visible());
     EXPECT_EQ(f19("Label16").text(), "Описание: взломщик паролей");
     for (std::size_t i = 1; i < kToolCases.size(); ++i) {
         SCOPED_TRACE(kToolCases[i].name);
         ASSERT_TRUE(game.hover(f19(kToolCases[i].label)));
-        EXPECT_EQ(f19(kToolCases[i].image).picture(), kHover) << "the picture swaps all the same";
+        EXPECT_EQ(f19(kToolCases[i].image).picture(), kNormal);
+        EXPECT_EQ(f19("Image1").picture(), kHover);
         EXPECT_EQ(f19("Label16").text(), "Описание: взломщик паролей");
         EXPECT_EQ(f19("Panel1").rect().top, f19("Image1").rect().top);
     }

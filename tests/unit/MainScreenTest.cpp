@@ -177,10 +177,9 @@ TEST_P(ResumeTest, ResumeRestartsWhatWasRunningAndReopensWhatIsOpenToThePlayer) 
             expected = computer;
         } else if (image == "Image3") {
             expected = computer && c.modem;
-        } else if (image == "Image7" || image == "Image14") {
+        } else if (image == "Image7" || image == "Image8" || image == "Image14" || image == "Image15" ||
+                   image == "Image16") {
             expected = company;
-        } else if (image == "Image8" || image == "Image15" || image == "Image16") {
-            expected = false;
         }
         EXPECT_EQ(f1(b.image).enabled(), expected) << b.image;
         EXPECT_EQ(f1(b.label).enabled(), expected) << b.label;
