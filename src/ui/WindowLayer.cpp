@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "core/Game.h"
+#include "engine/ElementKinds.h"
 #include "ui/GameClock.h"
 #include "ui/kinds/ElementView.h"
 
@@ -146,7 +147,7 @@ static MakeView* viewMaker(ElementKind kind) {
     case ElementKind::ComboBox: return makeComboBoxView;
     case ElementKind::Panel: return makePanelView;
     case ElementKind::MenuItem: return makeMenuItemView;
-    case ElementKind::Timer: return nullptr;          // runs on the clock
+    case ElementKind::Timer: return nullptr;          // not drawn: it runs on the clock
     case ElementKind::PopupMenuItem: return makePopupMenuItemView;
     case ElementKind::Browser: return makeBrowserView;
     }
@@ -283,10 +284,10 @@ WindowLayer::View& WindowLayer::build(Window& window) {
 }
 
 void WindowLayer::buildElement(View& view, Element& element) {
-    MakeView* make = viewMaker(element.kind());
-    if (make == nullptr) {
+    if (!kindTraits(element.kind()).drawn) {
         return;
     }
+    MakeView* make = viewMaker(element.kind());
     QWidget* holder = nullptr;
     if (Element* container = element.parent(); container != nullptr) {
         if (auto found = view.elements.find(container); found != view.elements.end()) {
@@ -382,7 +383,8 @@ void WindowLayer::pointerMoved(View& view, const QPoint& globalPos) {
     // move through to its panel or to the window, as it lets clicks through.
     Element* over = nullptr;
     for (QWidget* w = view.client->childAt(at); w != nullptr && w != view.client; w = w->parentWidget()) {
-        if (auto found = elementOf_.find(w); found != elementOf_.end() && usable(*found->second)) {
+        if (auto found = elementOf_.find(w);
+            found != elementOf_.end() && kindTraits(found->second->kind()).pointed && usable(*found->second)) {
             over = found->second;
             break;
         }
