@@ -147,39 +147,40 @@ void SessionRecording::boxReturns(std::size_t slot) {
     boxesOpen_.clear();
 }
 
-void SessionRecording::Boxes::message(const std::string& text) {
+// Runs the platform's box, with its time open kept.
+template <class Ask>
+auto SessionRecording::Boxes::held(Ask ask) {
     const std::size_t slot = recording_.boxOpens();
-    platform_.message(text);
+    auto answer = ask();
     recording_.boxReturns(slot);
+    return answer;
+}
+
+void SessionRecording::Boxes::message(const std::string& text) {
+    held([&] {
+        platform_.message(text);
+        return 0;
+    });
 }
 
 std::optional<std::string> SessionRecording::Boxes::input(const std::string& title, const std::string& prompt,
                                                           const std::string& preset) {
-    const std::size_t slot = recording_.boxOpens();
-    std::optional<std::string> answer = platform_.input(title, prompt, preset);
-    recording_.boxReturns(slot);
+    std::optional<std::string> answer = held([&] { return platform_.input(title, prompt, preset); });
     recording_.line(answer ? "answer " + quoted(*answer) : "cancel");
     return answer;
 }
 
 std::optional<std::string> SessionRecording::Boxes::openFileName() {
-    const std::size_t slot = recording_.boxOpens();
-    std::optional<std::string> file = platform_.openFileName();
-    recording_.boxReturns(slot);
-    recording_.fileAnswer(file);
-    return file;
+    return recording_.fileAnswer(held([&] { return platform_.openFileName(); }));
 }
 
 std::optional<std::string> SessionRecording::Boxes::saveFileName() {
-    const std::size_t slot = recording_.boxOpens();
-    std::optional<std::string> file = platform_.saveFileName();
-    recording_.boxReturns(slot);
-    recording_.fileAnswer(file);
-    return file;
+    return recording_.fileAnswer(held([&] { return platform_.saveFileName(); }));
 }
 
-void SessionRecording::fileAnswer(const std::optional<std::string>& file) {
+std::optional<std::string> SessionRecording::fileAnswer(std::optional<std::string> file) {
     line(file ? "file " + quoted(scriptPath(*file)) : "file-cancel");
+    return file;
 }
 
 int SessionRecording::Draws::draw(int n) {

@@ -60,6 +60,9 @@ private:
         void openDocument(const std::string& name) override { platform_.openDocument(name); }
 
     private:
+        template <class Ask>
+        auto held(Ask ask);
+
         SessionRecording& recording_;
         Dialogs& platform_;
     };
@@ -79,7 +82,7 @@ private:
     // A box opens: its hold keeps its place among the holds of the boxes open now.
     std::size_t boxOpens();
     void boxReturns(std::size_t slot);
-    void fileAnswer(const std::optional<std::string>& file);
+    std::optional<std::string> fileAnswer(std::optional<std::string> file);
     void waitUntil(std::int64_t moment);
     void line(const std::string& text);
     std::int64_t now() const;
