@@ -83,6 +83,27 @@ TEST_F(HeldBoxTest, ATicksMessagesComeAfterItsSteps) {
     EXPECT_EQ(seen, expected);
 }
 
+// A day with the victory and a finished project: both messages wait until the whole day is done, the
+// calendar included, and come in the day's order; the first, held open, sees the next day pass before the
+// second shows.
+TEST_F(HeldBoxTest, ADaysMessagesComeOnceTheDayIsDone) {
+    s.variantofvictory = 2;
+    s.ytuyg = 0;
+    el("Form15.Label10").show();
+    s.procentraz = 95;
+    s.opisraz = 10;
+    std::vector<std::string> shown;
+    dialogs.onLine = [this, &shown](const std::string& line) {
+        shown.push_back(line + " | " + text("Form1.Label5") + " | " + std::to_string(s.onpeut.value()));
+    };
+    holdNext(5000);
+    days(1);
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "message: Поздравляю, вы победили!!! Игра продолжится, пока вы сами не захотите выйти "
+                         "| День: 1 | 1",
+                         "message: Вы разработали проект. Теперь вы можете продать его в интернете | День: 2 | 1"}));
+}
+
 // An input box the tick needs answered opens where the tick asks it, after the tick's messages so far; the
 // messages after it wait for the tick's end again.
 TEST_F(HeldBoxTest, AnInputBoxInATickShowsTheMessagesBeforeIt) {
