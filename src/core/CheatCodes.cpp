@@ -46,8 +46,10 @@ void attachCheatCodes(Game& game) {
     ok.onClick = [&game, &entry, &ok] {
         for (const CheatCode& code : kCodes) {
             if (entry.text() == code.code) {
-                game.message(code.message);
+                // The gift is there before its message: the timers that fire while the message is open (the
+                // lose countdown among them) already see it.
                 code.apply(game.state);
+                game.message(code.message);
                 break;
             }
         }

@@ -40,6 +40,9 @@ auto Game::GameDialogs::opened(Ask ask) {
 }
 
 void Game::GameDialogs::message(const std::string& text) {
+    if (closed_) {
+        return;
+    }
     if (!held_.empty()) {
         held_.back().push_back(text);
         return;
@@ -49,10 +52,16 @@ void Game::GameDialogs::message(const std::string& text) {
 
 std::optional<std::string> Game::GameDialogs::input(const std::string& title, const std::string& prompt,
                                                     const std::string& preset) {
+    if (closed_) {
+        return std::nullopt;
+    }
     if (!held_.empty()) {
         showHeld(held_.back());
     }
     std::optional<std::string> answer = opened([&] { return platform_.input(title, prompt, preset); });
+    if (closed_) {
+        return std::nullopt;
+    }
     if (answer && !cp1251::encodable(*answer)) {
         opened([&] { platform_.message(kUnsavableText); });
         return std::nullopt;
@@ -61,17 +70,31 @@ std::optional<std::string> Game::GameDialogs::input(const std::string& title, co
 }
 
 std::optional<std::string> Game::GameDialogs::openFileName() {
+    if (closed_) {
+        return std::nullopt;
+    }
     if (!held_.empty()) {
         showHeld(held_.back());
     }
-    return opened([&] { return platform_.openFileName(); });
+    std::optional<std::string> chosen = opened([&] { return platform_.openFileName(); });
+    return closed_ ? std::nullopt : chosen;
 }
 
 std::optional<std::string> Game::GameDialogs::saveFileName() {
+    if (closed_) {
+        return std::nullopt;
+    }
     if (!held_.empty()) {
         showHeld(held_.back());
     }
-    return opened([&] { return platform_.saveFileName(); });
+    std::optional<std::string> chosen = opened([&] { return platform_.saveFileName(); });
+    return closed_ ? std::nullopt : chosen;
+}
+
+void Game::GameDialogs::openDocument(const std::string& name) {
+    if (!closed_) {
+        platform_.openDocument(name);
+    }
 }
 
 void Game::GameDialogs::runTick(const std::function<void()>& tick) {
@@ -92,6 +115,9 @@ void Game::GameDialogs::showHeld(std::vector<std::string>& held) {
     std::vector<std::string> shown = std::move(held);
     held.clear();
     for (const std::string& text : shown) {
+        if (closed_) {
+            return;  // the program ended while an earlier one was open
+        }
         opened([&] { platform_.message(text); });
     }
 }
@@ -118,8 +144,9 @@ void Game::endProgram() {
     }
     ended_ = true;
     screens.stopClock();
-    // The game's last words (the loss) are said before it ends.
+    // The game's last words (the loss) are said before it ends; after them nothing is shown or asked.
     gameDialogs_.showHeldMessages();
+    gameDialogs_.close();
     if (onEnded) {
         onEnded();
     }

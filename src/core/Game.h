@@ -44,7 +44,8 @@ class Game {
     // its message boxes once its steps are done, so the timers that fire while a box is open (the tick's own
     // timer among them) always find the game whole; a box that has to be answered for the tick to go on
     // opens where the tick asks it, after the tick's messages so far. While any box is open the player can
-    // reach no window of the game.
+    // reach no window of the game. Once the program has ended no box opens any more, and a box that was open
+    // when it ended comes back cancelled: the handler that asked it goes on to nothing the player sees.
     class GameDialogs : public Dialogs {
     public:
         explicit GameDialogs(Dialogs& platform) : platform_(platform) {}
@@ -53,12 +54,14 @@ class Game {
                                          const std::string& preset) override;
         std::optional<std::string> openFileName() override;
         std::optional<std::string> saveFileName() override;
-        void openDocument(const std::string& name) override { platform_.openDocument(name); }
+        void openDocument(const std::string& name) override;
 
         // Runs one timer's tick, holding back its messages until it returns.
         void runTick(const std::function<void()>& tick);
         // Shows every message held back so far (the program is ending: nothing comes after them).
         void showHeldMessages();
+        // The program has ended: from now on the platform is asked nothing.
+        void close() { closed_ = true; }
         bool boxOpen() const { return open_ > 0; }
 
     private:
@@ -72,6 +75,7 @@ class Game {
         // another tick asked).
         std::vector<std::vector<std::string>> held_;
         int open_ = 0;
+        bool closed_ = false;
     };
     GameDialogs gameDialogs_;
 
@@ -127,8 +131,9 @@ public:
     Window& window(std::string_view name) const { return screens[name]; }
     Element& element(std::string_view path) const { return screens.element(path); }
 
-    // The internet screen's browser; one that does nothing until the window layer or the runner gives its own.
-    Browser& browser() const { return browser_ != nullptr ? *browser_ : nullBrowser_; }
+    // The internet screen's browser; one that does nothing until the window layer or the runner gives its own,
+    // and again once the program has ended.
+    Browser& browser() const { return browser_ != nullptr && !ended_ ? *browser_ : nullBrowser_; }
     void setBrowser(Browser* browser) { browser_ = browser; }
 
     // Writes a text into the hint window, shown or not.

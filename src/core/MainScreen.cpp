@@ -250,8 +250,9 @@ void Hub::closeInfo() const {
 
 void Hub::removeVirus() const {
     if (game_.state.poslerefresh <= 10) {
-        game_.message("Вы удачно дезактивировали и удалили вирус с компьютера. Его вредоносное действие прекращено");
+        // Gone before the message says so: the days and the mood ticks that pass while it is open are clean.
         game_.state.virusKind = 0;
+        game_.message("Вы удачно дезактивировали и удалили вирус с компьютера. Его вредоносное действие прекращено");
     } else {
         game_.message("У вас устаревшие антивирусные базы, вы не можете уничтожить вирус");
     }

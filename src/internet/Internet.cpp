@@ -309,13 +309,14 @@ void Internet::visitTypedAddress() const {
     game_.browser().navigate(address_.text());
 }
 
-// A mood point once per connection, and an invitation to the maker's own site.
+// A mood point once per connection, and an invitation to the maker's own site. The point is given before the
+// message tells of it: the lose countdown, which runs on while the message is open, sees the mood above 0.
 void Internet::makerSite() const {
     game_.browser().navigate(std::string(world::kMakerSite));
-    game_.message("Ваше настроение поднялось на 1%. Заходите на сайт создателя игры " +
-                  std::string(world::kMakerSite) + ": там выходят новые версии «Зорбатика».");
     ++game_.state.l;
     makerSite_.disable();
+    game_.message("Ваше настроение поднялось на 1%. Заходите на сайт создателя игры " +
+                  std::string(world::kMakerSite) + ": там выходят новые версии «Зорбатика».");
 }
 
 // A finished project sells here. An empty answer asks again; a cancel is the player's "no".
@@ -355,8 +356,8 @@ void Internet::funSite() const {
     GameState& s = game_.state;
     s.razvl = game_.random.draw(2);
     if (s.razvl == 0) {
+        s.l += 3;  // before the message, as on the maker's site
         game_.message("Вы побывали на сайте развлечений и ваше настроение поднялось на +3%");
-        s.l += 3;
     } else {
         game_.message(
             "Вы побывали на сайте развлечений, однако не нашли там для себя ничего интересного - все шутки "
