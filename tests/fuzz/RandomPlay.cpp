@@ -61,8 +61,9 @@ const T& anyOf(Generator& random, const std::vector<T>& from) {
     return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
 }
 
-// A saved game of a section line and a hostile key or three: game `number` takes the variables' keys in turn,
-// so that a run of as many games as there are keys meets each of them, and now and then an element's key.
+// A saved game of a section line and a hostile key or three: game `number` takes each hostile value of each
+// variable's key in turn, so that a run of that many games meets every pair once, and now and then adds
+// other keys.
 std::string hostileFile(Generator& random, std::uint64_t number) {
     const auto& keys = zorb::save::saveKeys();
     std::vector<const zorb::save::SaveKey*> values;
@@ -72,14 +73,15 @@ std::string hostileFile(Generator& random, std::uint64_t number) {
         }
     }
     std::string text;
-    auto add = [&text, &random](const zorb::save::SaveKey& key) {
+    auto add = [&text](const zorb::save::SaveKey& key, const std::string& value) {
         text.append("[").append(key.section).append("]\n");
-        text.append(key.key).append("=").append(anyOf(random, kHostileValues)).append("\n");
+        text.append(key.key).append("=").append(value).append("\n");
     };
-    add(*values[number % values.size()]);
+    const std::size_t pair = number % (values.size() * kHostileValues.size());
+    add(*values[pair / kHostileValues.size()], kHostileValues[pair % kHostileValues.size()]);
     const int more = std::uniform_int_distribution<int>(0, 2)(random);
     for (int i = 0; i < more; ++i) {
-        add(keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(random)]);
+        add(keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(random)], anyOf(random, kHostileValues));
     }
     return text;
 }
