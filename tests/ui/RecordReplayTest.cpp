@@ -122,17 +122,18 @@ protected:
         }
         answering_.append(open);
         auto next = [this](std::deque<BoxAnswer>& queue, std::int64_t fallback) {
+            BoxAnswer answer{fallback, std::nullopt};
             if (queue.empty()) {
                 ++unexpectedBoxes_;
-                return BoxAnswer{fallback};
+            } else {
+                answer = std::move(queue.front());
+                queue.pop_front();
             }
-            BoxAnswer answer = queue.front();
-            queue.pop_front();
             return answer;
         };
         if (auto* box = qobject_cast<QMessageBox*>(open)) {
-            const BoxAnswer answer = messageHolds_.empty() ? BoxAnswer{kReadingMs} : next(messageHolds_, 0);
-            pass(answer.holdMs);
+            const std::int64_t held = messageHolds_.empty() ? kReadingMs : next(messageHolds_, 0).holdMs;
+            pass(held);
             messages_.push_back(box->text());
             box->button(QMessageBox::Ok)->click();
         } else if (auto* input = qobject_cast<QInputDialog*>(open)) {
