@@ -4,7 +4,8 @@
 //
 //   zorbatik_random_play [--games N] [--steps N] [--seed N] [--folder DIR] [--file SAVED-GAME]
 //
-// With --file every game loads that file (written in UTF-8) instead of a hostile one of its own.
+// With --file every game loads that file (written in UTF-8) instead of a hostile one of its own; with --trace
+// each game's number goes to standard error as it starts (under the sanitizers a fault ends the program).
 //
 // Exit status 0 when every game played through, 1 when one failed (its seed and file are printed).
 
@@ -178,6 +179,10 @@ int main(int argc, char** argv) {
     const std::uint64_t first = static_cast<std::uint64_t>(argument(argc, argv, "--seed", 1));
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "zorbatik-random-play";
     std::string given;
+    bool trace = false;
+    for (int i = 1; i < argc; ++i) {
+        trace = trace || std::string_view(argv[i]) == "--trace";
+    }
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string_view(argv[i]) == "--folder") {
             folder = argv[i + 1];
@@ -191,6 +196,9 @@ int main(int argc, char** argv) {
     for (std::int64_t g = 0; g < games; ++g) {
         const std::uint64_t seed = first + static_cast<std::uint64_t>(g);
         std::string file = given;
+        if (trace) {
+            std::cerr << "game " << seed << std::endl;
+        }
         try {
             play(seed, steps, folder, file);
         } catch (const std::exception& error) {
