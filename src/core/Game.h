@@ -49,8 +49,6 @@ class Game {
     public:
         explicit GameDialogs(Dialogs& platform) : platform_(platform) {}
         void message(const std::string& text) override;
-        std::optional<std::string> input(const std::string& title, const std::string& prompt,
-                                         const std::string& preset) override;
         std::optional<std::string> openFileName() override;
         std::optional<std::string> saveFileName() override;
         void openDocument(const std::string& name) override { platform_.openDocument(name); }
@@ -60,6 +58,10 @@ class Game {
         // Shows every message held back so far (the program is ending: nothing comes after them).
         void showHeldMessages();
         bool boxOpen() const { return open_ > 0; }
+
+    protected:
+        std::optional<std::string> askInput(const std::string& title, const std::string& prompt,
+                                            const std::string& preset, Echo echo) override;
 
     private:
         // Counts the box as open while `ask` runs.

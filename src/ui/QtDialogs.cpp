@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -59,11 +60,12 @@ void QtDialogs::message(const std::string& text) {
     box.exec();
 }
 
-std::optional<std::string> QtDialogs::input(const std::string& title, const std::string& prompt,
-                                            const std::string& preset) {
+std::optional<std::string> QtDialogs::askInput(const std::string& title, const std::string& prompt,
+                                               const std::string& preset, Echo echo) {
     QInputDialog dialog;
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setTextEchoMode(echo == Echo::Hidden ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setTextValue(QString::fromStdString(preset));
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Отмена"));
