@@ -103,6 +103,9 @@ GameUi::~GameUi() {
 
 void GameUi::start() {
     game_.start([this](Window& splash) { layer_.waitUntilPainted(splash, kSplashWaitMs); });
+    // The splash was hidden once every window was made, and is destroyed: its window and its picture go from
+    // memory, while the game keeps the window as it keeps every window.
+    layer_.destroy(game_.splash());
     if (recording_) {
         recording_->start(game_, SessionRecording::heading(ZORBATIK_VERSION));
     }
