@@ -1,8 +1,8 @@
 # Read by cpack for each kind of package it makes. For the Debian package it declares the dependencies:
-# the libraries the programs need, as dpkg-shlibdeps finds them, and the fonts and the desktop's opener are
-# required; the libraries that only the browser's module needs (Qt WebEngine) are recommended, since the game
-# runs without them and says the browser is unavailable. (cpack's own dpkg-shlibdeps run would read the
-# module too and make the web engine a requirement.)
+# the libraries the programs need, as dpkg-shlibdeps finds them, and the fonts, the desktop's opener and Qt's
+# Russian translations are required; the libraries that only the browser's module needs (Qt WebEngine) are
+# recommended, since the game runs without them and says the browser is unavailable. (cpack's own
+# dpkg-shlibdeps run would read the module too and make the web engine a requirement.)
 
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()

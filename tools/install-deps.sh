@@ -3,8 +3,9 @@
 # it asks apt only for what is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-image-formats-plugins qt6-webengine-dev libgtest-dev python3
-          python3-pil fonts-dejavu-core xdg-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-image-formats-plugins qt6-webengine-dev qt6-translations-l10n
+          libgtest-dev python3 python3-pil fonts-dejavu-core xdg-utils clang libclang-rt-14-dev desktop-file-utils
+          appstream dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -50,15 +50,15 @@ void Game::GameDialogs::message(const std::string& text) {
     opened([&] { platform_.message(text); });
 }
 
-std::optional<std::string> Game::GameDialogs::input(const std::string& title, const std::string& prompt,
-                                                    const std::string& preset) {
+std::optional<std::string> Game::GameDialogs::askInput(const std::string& title, const std::string& prompt,
+                                                       const std::string& preset, Echo echo) {
     if (closed_) {
         return std::nullopt;
     }
     if (!held_.empty()) {
         showHeld(held_.back());
     }
-    std::optional<std::string> answer = opened([&] { return platform_.input(title, prompt, preset); });
+    std::optional<std::string> answer = opened([&] { return platform_.input(title, prompt, preset, echo); });
     if (closed_) {
         return std::nullopt;
     }

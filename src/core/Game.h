@@ -50,8 +50,6 @@ class Game {
     public:
         explicit GameDialogs(Dialogs& platform) : platform_(platform) {}
         void message(const std::string& text) override;
-        std::optional<std::string> input(const std::string& title, const std::string& prompt,
-                                         const std::string& preset) override;
         std::optional<std::string> openFileName() override;
         std::optional<std::string> saveFileName() override;
         void openDocument(const std::string& name) override;
@@ -63,6 +61,10 @@ class Game {
         // The program has ended: from now on the platform is asked nothing.
         void close() { closed_ = true; }
         bool boxOpen() const { return open_ > 0; }
+
+    protected:
+        std::optional<std::string> askInput(const std::string& title, const std::string& prompt,
+                                            const std::string& preset, Echo echo) override;
 
     private:
         // Counts the box as open while `ask` runs.

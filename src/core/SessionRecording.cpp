@@ -163,9 +163,9 @@ void SessionRecording::Boxes::message(const std::string& text) {
     });
 }
 
-std::optional<std::string> SessionRecording::Boxes::input(const std::string& title, const std::string& prompt,
-                                                          const std::string& preset) {
-    std::optional<std::string> answer = held([&] { return platform_.input(title, prompt, preset); });
+std::optional<std::string> SessionRecording::Boxes::askInput(const std::string& title, const std::string& prompt,
+                                                             const std::string& preset, Echo echo) {
+    std::optional<std::string> answer = held([&] { return platform_.input(title, prompt, preset, echo); });
     recording_.line(answer ? "answer " + quoted(*answer) : "cancel");
     return answer;
 }

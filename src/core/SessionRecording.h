@@ -53,11 +53,14 @@ private:
     public:
         Boxes(SessionRecording& recording, Dialogs& platform) : recording_(recording), platform_(platform) {}
         void message(const std::string& text) override;
-        std::optional<std::string> input(const std::string& title, const std::string& prompt,
-                                         const std::string& preset) override;
         std::optional<std::string> openFileName() override;
         std::optional<std::string> saveFileName() override;
         void openDocument(const std::string& name) override { platform_.openDocument(name); }
+
+    protected:
+        // A hidden answer is written as typed too: the script has to give it again to play the same game.
+        std::optional<std::string> askInput(const std::string& title, const std::string& prompt,
+                                            const std::string& preset, Echo echo) override;
 
     private:
         template <class Ask>

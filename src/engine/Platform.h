@@ -10,17 +10,28 @@ namespace zorb {
 // runner answers from its queue. Dialogs do not stop the game clock: timers may fire while one is open.
 class Dialogs {
 public:
+    // What an input box shows of the text typed into it: the text, or a mask for each letter, as a password
+    // field does.
+    enum class Echo { Shown, Hidden };
+
     virtual ~Dialogs() = default;
     // A modal message box with an OK button.
     virtual void message(const std::string& text) = 0;
-    // An input box; empty when the player cancels.
-    virtual std::optional<std::string> input(const std::string& title, const std::string& prompt,
-                                             const std::string& preset) = 0;
+    // An input box; empty when the player cancels. Whatever it shows, the answer is the text typed.
+    std::optional<std::string> input(const std::string& title, const std::string& prompt, const std::string& preset,
+                                     Echo echo = Echo::Shown) {
+        return askInput(title, prompt, preset, echo);
+    }
     // File dialogs; empty when cancelled.
     virtual std::optional<std::string> openFileName() = 0;
     virtual std::optional<std::string> saveFileName() = 0;
     // Opens a document of the current folder in the system's text editor, without waiting for it.
     virtual void openDocument(const std::string& name) = 0;
+
+protected:
+    // The input box itself: each kind of dialogs shows it its own way.
+    virtual std::optional<std::string> askInput(const std::string& title, const std::string& prompt,
+                                                const std::string& preset, Echo echo) = 0;
 };
 
 // The web browser embedded in the internet screen. The game only gives it orders; what it shows is its own

@@ -40,8 +40,8 @@ void RecordingDialogs::message(const std::string& text) {
     hold();
 }
 
-std::optional<std::string> RecordingDialogs::input(const std::string& title, const std::string& prompt,
-                                                   const std::string& preset) {
+std::optional<std::string> RecordingDialogs::askInput(const std::string& title, const std::string& prompt,
+                                                      const std::string& preset, Echo /*echo*/) {
     hold();
     if (answers.empty() && onUnanswered) {
         onUnanswered("input box \"" + oneLine(title) + "\" \"" + oneLine(prompt) + "\" asked with no answer queued");

@@ -23,8 +23,6 @@ public:
     };
 
     void message(const std::string& text) override;
-    std::optional<std::string> input(const std::string& title, const std::string& prompt,
-                                     const std::string& preset) override;
     std::optional<std::string> openFileName() override;
     std::optional<std::string> saveFileName() override;
     void openDocument(const std::string& name) override;
@@ -57,6 +55,11 @@ public:
 
     // A text of several lines as one transcript line: each line break as a backslash and an "n".
     static std::string oneLine(const std::string& text);
+
+protected:
+    // No player sees the box, so a hidden answer is written as it is: the transcript tells what was answered.
+    std::optional<std::string> askInput(const std::string& title, const std::string& prompt,
+                                        const std::string& preset, Echo echo) override;
 
 private:
     std::optional<std::string> fileName(const char* dialog, const char* kind);

@@ -92,7 +92,8 @@ private:
     }
 
     // The two highest levels: the right login and password only mark the level as broken into; anything else
-    // brings up "ACCESS DENIED!!!". A cancelled box gives up the attempt.
+    // brings up "ACCESS DENIED!!!". A cancelled box gives up the attempt. The password is typed unseen, as into
+    // a password field.
     void logIn(int level) const {
         GameState& s = game_.state;
         const auto login = game_.dialogs.input("Введите логин", "Введите логин", "");
@@ -101,7 +102,8 @@ private:
             return;
         }
         s.login = *login;
-        const auto password = game_.dialogs.input("Введите пароль", "Введите пароль", "");
+        const auto password =
+            game_.dialogs.input("Введите пароль", "Введите пароль", "", Dialogs::Echo::Hidden);
         if (!password) {
             game_.message("Взлом отменен");
             return;

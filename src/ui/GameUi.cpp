@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 
 #include "core/SessionRecording.h"
 #include "ui/QtDialogs.h"
@@ -19,7 +21,25 @@ namespace {
 // How long the splash may take to reach the screen before the game goes on without it.
 constexpr int kSplashWaitMs = 2000;
 
+// Qt's own catalogues of the texts that the game's windows show: the file dialogs, the message and input boxes
+// and the edit fields' menus (qtbase), and the browser's menu (qtwebengine).
+constexpr const char* kQtCatalogues[] = {"qtbase_ru", "qtwebengine_ru"};
+
 }  // namespace
+
+int translateQt(const QString& folder) {
+    int installed = 0;
+    for (const char* catalogue : kQtCatalogues) {
+        auto* translator = new QTranslator(qApp);
+        if (translator->load(QString::fromLatin1(catalogue), folder)) {
+            QCoreApplication::installTranslator(translator);
+            ++installed;
+        } else {
+            delete translator;
+        }
+    }
+    return installed;
+}
 
 void configureApplication() {
     QApplication::setApplicationName(QStringLiteral("Зорбатик v2.0"));
@@ -30,6 +50,8 @@ void configureApplication() {
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
     // Switching windows hides one before showing the next; only the game decides when it is over.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The texts Qt itself puts on screen speak Russian, as the game does, whatever the desktop's language.
+    translateQt(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 namespace {
@@ -81,6 +103,9 @@ GameUi::~GameUi() {
 
 void GameUi::start() {
     game_.start([this](Window& splash) { layer_.waitUntilPainted(splash, kSplashWaitMs); });
+    // The splash was hidden once every window was made, and is destroyed: its window and its picture go from
+    // memory, while the game keeps the window as it keeps every window.
+    layer_.destroy(game_.splash());
     if (recording_) {
         recording_->start(game_, SessionRecording::heading(ZORBATIK_VERSION));
     }

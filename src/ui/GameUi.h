@@ -20,9 +20,12 @@ namespace zorb::ui {
 
 class QtDialogs;
 
-// The program-wide settings the game's windows were made for: its name, style and font. Call it right
-// after the application object is made.
+// The program-wide settings the game's windows were made for: its name, style and font, and Qt's own texts in
+// Russian. Call it right after the application object is made.
 void configureApplication();
+// Installs Qt's own texts in Russian from the catalogues in `folder`. A catalogue missing there or unreadable is
+// passed over, and the texts it holds stay in English; the game plays the same. Returns how many it installed.
+int translateQt(const QString& folder);
 
 // The whole windowed game: the game itself, its clock on real time, its windows and its dialogs.
 // Game time starts when this is made.

@@ -81,6 +81,15 @@ QImage PictureCache::read(const QString& file, qreal ratio) {
     return image;
 }
 
+void PictureCache::forget(const QString& path) {
+    pictures_.remove(path);
+    pictures_.remove(sharpTwin(path));
+}
+
+bool PictureCache::holds(const QString& path) const {
+    return pictures_.contains(path) || pictures_.contains(sharpTwin(path));
+}
+
 QString sharpTwin(const QString& path) {
     // The extension is what follows the last dot of the file's own name, not of a folder above it.
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
@@ -121,17 +130,33 @@ QString picturePath(const Element& element, const QString& programFolder) {
     return picturePath(QString::fromStdString(element.picture()), element.pictureBase(), programFolder);
 }
 
+namespace {
+
+// The resource of a built-in picture of the program, by the name an element gives it.
+QString embeddedPicture(std::string_view name) {
+    return QStringLiteral(":/embedded/%1.png").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+}  // namespace
+
 QImage elementPicture(const Element& element, const QString& programFolder, qreal deviceRatio) {
     PictureCache& cache = PictureCache::instance();
     const QString path = picturePath(element, programFolder);
     QImage picture = path.isEmpty() ? QImage() : cache.picture(path, deviceRatio);
     if (const std::string_view embedded = element.spec().look.embedded; picture.isNull() && !embedded.empty()) {
-        // A built-in picture of the program, by its name.
-        picture = cache.picture(QStringLiteral(":/embedded/%1.png")
-                                    .arg(QString::fromUtf8(embedded.data(), static_cast<qsizetype>(embedded.size()))),
-                                deviceRatio);
+        picture = cache.picture(embeddedPicture(embedded), deviceRatio);
     }
     return picture;
+}
+
+void forgetElementPicture(const Element& element, const QString& programFolder) {
+    PictureCache& cache = PictureCache::instance();
+    if (const QString path = picturePath(element, programFolder); !path.isEmpty()) {
+        cache.forget(path);
+    }
+    if (const std::string_view embedded = element.spec().look.embedded; !embedded.empty()) {
+        cache.forget(embeddedPicture(embedded));
+    }
 }
 
 }  // namespace zorb::ui

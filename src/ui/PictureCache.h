@@ -26,6 +26,11 @@ public:
     // a missing picture. A twin has a device pixel ratio of 2, so that painters lay it out at the picture's
     // own size.
     QImage picture(const QString& path, qreal deviceRatio = 1);
+    // Lets go of the picture at a path and of its twin, read or found missing: a window destroyed for good
+    // does not keep its pictures in memory. Asked again, the picture is read again.
+    void forget(const QString& path);
+    // Whether the picture at a path, or its twin, has been read (or found missing) and is kept.
+    bool holds(const QString& path) const;
 
 private:
     QImage read(const QString& file, qreal ratio);
@@ -57,5 +62,7 @@ QString picturePath(const Element& element, const QString& programFolder);
 // The picture an element shows on a screen of `deviceRatio`: its file, or else the program's built-in
 // picture it names; a null image when it has neither.
 QImage elementPicture(const Element& element, const QString& programFolder, qreal deviceRatio);
+// Lets the cache go of the picture an element shows, and of the built-in picture it names.
+void forgetElementPicture(const Element& element, const QString& programFolder);
 
 }  // namespace zorb::ui

@@ -8,14 +8,15 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QPlainTextEdit>
 #include <QProcess>
 
 #include "engine/Screen.h"
 #include "ui/DocumentText.h"
 #include "ui/PictureCache.h"
+#include "ui/SavedGamesDialog.h"
 
 namespace zorb::ui {
 
@@ -23,21 +24,13 @@ namespace {
 
 const QString kTitle = QStringLiteral("Зорбатик v2.0");
 
-const QString kSavedGamesFilter = QStringLiteral("Сохранённые игры (*.velmorazorb);;Все файлы (*)");
-
-// The player's saved games live in a folder of their own among the desktop's data, made when first needed.
-QString savesFolder() {
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zorbatik/saves");
-    QDir().mkpath(folder);
-    return folder;
-}
-
-std::optional<std::string> chosen(const QString& file) {
-    if (file.isEmpty()) {
+// Waits for the player's choice in a file dialog: the file, or none when he cancelled it.
+std::optional<std::string> fileChosenIn(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() ||
+        dialog.selectedFiles().constFirst().isEmpty()) {
         return std::nullopt;
     }
-    return QDir::toNativeSeparators(file).toStdString();
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString();
 }
 
 // The game's own window for a document, about the size of a text viewer.
@@ -67,11 +60,12 @@ void QtDialogs::message(const std::string& text) {
     box.exec();
 }
 
-std::optional<std::string> QtDialogs::input(const std::string& title, const std::string& prompt,
-                                            const std::string& preset) {
+std::optional<std::string> QtDialogs::askInput(const std::string& title, const std::string& prompt,
+                                               const std::string& preset, Echo echo) {
     QInputDialog dialog;
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setTextEchoMode(echo == Echo::Hidden ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setTextValue(QString::fromStdString(preset));
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Отмена"));
@@ -84,16 +78,17 @@ std::optional<std::string> QtDialogs::input(const std::string& title, const std:
 }
 
 std::optional<std::string> QtDialogs::openFileName() {
+    SavedGamesDialog dialog(QFileDialog::AcceptOpen, QStringLiteral("Загрузить игру"));
     waiting();
-    return chosen(QFileDialog::getOpenFileName(nullptr, QStringLiteral("Загрузить игру"), savesFolder(),
-                                               kSavedGamesFilter));
+    return fileChosenIn(dialog);
 }
 
 std::optional<std::string> QtDialogs::saveFileName() {
-    waiting();
+    SavedGamesDialog dialog(QFileDialog::AcceptSave, QStringLiteral("Сохранить игру"));
     // The game adds the ending to the name itself, and never asked before writing over a file.
-    return chosen(QFileDialog::getSaveFileName(nullptr, QStringLiteral("Сохранить игру"), savesFolder(),
-                                               kSavedGamesFilter, nullptr, QFileDialog::DontConfirmOverwrite));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    waiting();
+    return fileChosenIn(dialog);
 }
 
 void QtDialogs::openDocument(const std::string& name) {

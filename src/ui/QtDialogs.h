@@ -22,8 +22,6 @@ public:
     QtDialogs& operator=(const QtDialogs&) = delete;
 
     void message(const std::string& text) override;
-    std::optional<std::string> input(const std::string& title, const std::string& prompt,
-                                     const std::string& preset) override;
     std::optional<std::string> openFileName() override;
     std::optional<std::string> saveFileName() override;
     // Hands the document to the desktop's viewer; where the desktop cannot open it, the game shows it in
@@ -35,6 +33,10 @@ public:
     std::function<void()> beforeWaiting;
     // The program that opens a document in the desktop's viewer, given the document's path.
     QString opener = QStringLiteral("xdg-open");
+
+protected:
+    std::optional<std::string> askInput(const std::string& title, const std::string& prompt,
+                                        const std::string& preset, Echo echo) override;
 
 private:
     void waiting() const;

@@ -13,6 +13,7 @@
 #include "core/Game.h"
 #include "engine/ElementKinds.h"
 #include "ui/GameClock.h"
+#include "ui/PictureCache.h"
 #include "ui/kinds/ElementView.h"
 
 namespace zorb::ui {
@@ -319,6 +320,9 @@ void WindowLayer::showWindow(View& view) {
 }
 
 void WindowLayer::windowChanged(Window& window, Change change) {
+    if (destroyed_.contains(&window)) {
+        return;
+    }
     View* view = viewOf(window);
     if (change == Change::Visible) {
         if (window.visible()) {
@@ -426,6 +430,25 @@ void WindowLayer::waitUntilPainted(const Window& window, int timeoutMs) {
     });
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void WindowLayer::destroy(const Window& window) {
+    destroyed_.insert(&window);
+    auto found = views_.find(&window);
+    if (found == views_.end()) {
+        return;
+    }
+    std::unique_ptr<View> view = std::move(found->second);
+    views_.erase(found);
+    for (const auto& [element, shown] : view->elements) {
+        if (QWidget* widget = shown->widget(); widget != nullptr) {
+            elementOf_.erase(widget);
+        }
+    }
+    for (const auto& element : window.elements()) {
+        forgetElementPicture(*element, programFolder_);
+    }
+    view.reset();  // the window with its widgets, then the views of its elements
 }
 
 void WindowLayer::closeAll() {

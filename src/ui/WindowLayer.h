@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <QPoint>
@@ -58,6 +59,10 @@ public:
 
     // Closes every window for good: the program ends.
     void closeAll();
+    // Takes a window's widgets down for good and lets go of the pictures its elements show, while the game
+    // keeps the window itself: it is not to be shown again. Whatever the game still does to it changes nothing
+    // on screen.
+    void destroy(const Window& window);
 
 private:
     struct View;
@@ -80,6 +85,7 @@ private:
     GameBrowser browser_;  // before the views, which leave it when they go
     std::unordered_map<const Window*, std::unique_ptr<View>> views_;
     std::unordered_map<const QWidget*, Element*> elementOf_;
+    std::unordered_set<const Window*> destroyed_;
     std::unique_ptr<HoverFilter> hoverFilter_;
     bool closing_ = false;
 };

@@ -3,9 +3,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "WindowedGame.h"
 
@@ -121,6 +129,68 @@ TEST_F(HackingWindow, TheScanKeepsItsLastPortInSight) {
     EXPECT_EQ(ports->currentRow(), 299);
     EXPECT_TRUE(ports->viewport()->rect().intersects(ports->visualItemRect(ports->item(299))))
         << "the last port is scrolled into sight";
+}
+
+// The login boxes of the two highest levels as the player meets them, in the real boxes and with the session
+// recorded or not: the login is typed in sight, the password unseen, and the game and the recording get both
+// as they were typed.
+TEST(HackingLogin, ThePasswordIsTypedUnseenAndTakenAsTyped) {
+    const QString login = QStringLiteral("GrayWalker");
+    const QString password = QStringLiteral("тайна 418");
+    for (const bool recorded : {false, true}) {
+        SCOPED_TRACE(recorded ? "recorded" : "not recorded");
+        QTemporaryDir noPictures;
+        std::ostringstream script;
+        GameUi ui(nullptr, noPictures.path(), recorded ? &script : nullptr);
+        ui.onQuit = [] {};
+        ui.start();
+        Game& game = ui.game();
+        const auto widget = [&](const char* path) { return ui.windows().widget(game.element(path)); };
+        typeInto(widget("Form28.Edit1"), QStringLiteral("Хакер"));
+        QTest::mouseClick(widget("Form28.Label9"), Qt::LeftButton);
+        QTest::mouseClick(widget("Form1.Label53"), Qt::LeftButton);  // "Взлом"
+
+        // Each box as it showed what was typed into it.
+        struct Box {
+            QString title;
+            QLineEdit::EchoMode echo;
+            QString shown;
+        };
+        std::vector<Box> boxes;
+        QTimer player;
+        QObject::connect(&player, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            auto* field = box != nullptr ? box->findChild<QLineEdit*>() : nullptr;
+            if (field == nullptr || !box->isVisible()) {
+                return;
+            }
+            const bool first = boxes.empty();
+            typeInto(field, first ? login : password);
+            boxes.push_back({box->windowTitle(), field->echoMode(), field->displayText()});
+            box->accept();
+        });
+        player.start(5);
+        choose(rightClick(qobject_cast<QListWidget*>(widget("Form19.ListBox7"))), "N8");
+        player.stop();
+
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[0].title, QStringLiteral("Введите логин"));
+        EXPECT_EQ(boxes[0].echo, QLineEdit::Normal);
+        EXPECT_EQ(boxes[0].shown, login);
+        EXPECT_EQ(boxes[1].title, QStringLiteral("Введите пароль"));
+        EXPECT_EQ(boxes[1].echo, QLineEdit::Password);
+        EXPECT_EQ(boxes[1].shown.size(), password.size());
+        EXPECT_FALSE(boxes[1].shown.contains(QStringLiteral("тайна"))) << "what is typed stays unseen";
+
+        EXPECT_EQ(game.state.login, login.toStdString());
+        EXPECT_EQ(game.state.hackPassword, password.toStdString());
+        EXPECT_TRUE(widget("Form19.Panel2")->isVisible()) << "a wrong password is refused";
+        if (recorded) {
+            const std::string written = script.str();
+            EXPECT_NE(written.find("answer \"GrayWalker\"\n"), std::string::npos) << written;
+            EXPECT_NE(written.find("answer \"тайна 418\"\n"), std::string::npos) << written;
+        }
+    }
 }
 
 }  // namespace

@@ -2,17 +2,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -273,6 +276,74 @@ TEST(PictureCache, ReadsAFileOnceAndRemembersWhatIsMissing) {
     ASSERT_TRUE(image.save(absent));
     EXPECT_EQ(cache.picture(present).size(), QSize(7, 5));
     EXPECT_TRUE(cache.picture(absent).isNull());
+
+    // Once let go, a picture is read afresh when asked for again.
+    EXPECT_TRUE(cache.holds(present));
+    cache.forget(present);
+    cache.forget(absent);
+    EXPECT_FALSE(cache.holds(present));
+    EXPECT_FALSE(cache.holds(absent));
+    EXPECT_TRUE(cache.picture(present).isNull());
+    EXPECT_EQ(cache.picture(absent).size(), QSize(7, 5));
+}
+
+// The splash is painted while the windows are made, then hidden and destroyed: its widgets and its picture go,
+// and what the game still does to the window it keeps reaches no widget.
+TEST(Splash, IsDestroyedWithItsPictureOnceHidden) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage picture(345, 297, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("my!.jpg")), "JPG"));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+
+    // The splash's picture as it is painted.
+    class PaintWatch : public QObject {
+    public:
+        QPointer<QWidget> splash;
+        bool pictureShown = false;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Paint && widget != nullptr && widget->window()->objectName() == "Form33") {
+                splash = widget->window();
+                pictureShown = pictureShown || widget->objectName() == "Image1";
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    QTemporaryDir noPictures;
+    RecordingDialogs dialogs;
+    auto ui = std::make_unique<GameUi>(&dialogs, noPictures.path());
+    ui->start();
+    qApp->removeEventFilter(&watch);
+
+    Window& splash = ui->game().splash();
+    Element& image = splash["Image1"];
+    const QString file = picturePath(image, noPictures.path());
+    EXPECT_EQ(file, QDir(folder.path()).absoluteFilePath(QStringLiteral("my!.jpg")));
+    EXPECT_TRUE(watch.pictureShown) << "the splash's picture was on screen while the windows were made";
+    EXPECT_TRUE(watch.splash.isNull()) << "the splash's window was deleted";
+    EXPECT_EQ(ui->windows().windowWidget(splash), nullptr);
+    EXPECT_EQ(ui->windows().widget(image), nullptr);
+    EXPECT_FALSE(PictureCache::instance().holds(file));
+    EXPECT_FALSE(splash.visible());
+    EXPECT_TRUE(ui->game().mainWindow().visible());
+
+    // The game still has the window; changing it changes nothing on screen, and nothing is made again.
+    splash.show();
+    image.loadPicture("my!.jpg", PictureBase::CurrentFolder);
+    splash.setCaption("Зорбатик");
+    QTest::qWait(20);
+    EXPECT_EQ(ui->windows().windowWidget(splash), nullptr);
+    EXPECT_FALSE(PictureCache::instance().holds(file));
+    splash.hide();
+
+    ui.reset();
+    QDir::setCurrent(previous);
 }
 
 // Each picture may have a twin of twice its size beside it: the twin on a screen of high pixel density, the
