@@ -99,7 +99,8 @@ constexpr auto kElements = elements(
     timer("Timer2", 1000));
 
 constexpr WindowSpec kWindow{
-    .name = "Form30", .caption = "Казино", .rect = {4, 120, 681, 445}, .background = kSkyBlue};
+    .name = "Form30", .caption = "Казино", .rect = {4, 120, 681, 445}, .background = kSkyBlue,
+    .back = "Image7"};
 
 }  // namespace
 

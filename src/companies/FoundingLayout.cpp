@@ -34,7 +34,8 @@ constexpr auto kElements = elements(
     label("Label23", "Опыт:", {8, 36, 128, 18}).in("Panel1").withFont(kBold));
 
 constexpr WindowSpec kWindow{
-    .name = "Form24", .caption = "Основание компаний", .rect = {4, 120, 688, 470}, .background = kSkyBlue};
+    .name = "Form24", .caption = "Основание компаний", .rect = {4, 120, 688, 470}, .background = kSkyBlue,
+    .back = "Image18"};
 
 }  // namespace
 

@@ -53,7 +53,8 @@ constexpr auto kElements = elements(
     kCounters);
 
 constexpr WindowSpec kWindow{
-    .name = "Form25", .caption = "Наем рабочих", .rect = {4, 120, 712, 464}, .background = kSkyBlue};
+    .name = "Form25", .caption = "Наем рабочих", .rect = {4, 120, 712, 464}, .background = kSkyBlue,
+    .back = "Image1"};
 
 }  // namespace
 

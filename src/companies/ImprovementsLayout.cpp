@@ -35,7 +35,8 @@ constexpr auto kElements = elements(
     pictureButton("Image1", "Label1", "Назад", kBack, pictures::kMainButton));
 
 constexpr WindowSpec kWindow{
-    .name = "Form35", .caption = "Улучшения компаний", .rect = {4, 120, 704, 498}, .background = kSkyBlue};
+    .name = "Form35", .caption = "Улучшения компаний", .rect = {4, 120, 704, 498}, .background = kSkyBlue,
+    .back = "Image1"};
 
 }  // namespace
 

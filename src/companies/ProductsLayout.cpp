@@ -56,7 +56,8 @@ constexpr auto kElements = elements(
 constexpr PausedTimer kPausedTimers[] = {resumedIfMarked("Timer1", &GameState::provform31timer1)};
 
 constexpr WindowSpec kWindow{
-    .name = "Form31", .caption = "Разработки компании", .rect = {4, 120, 704, 498}, .background = kSkyBlue};
+    .name = "Form31", .caption = "Разработки компании", .rect = {4, 120, 704, 498}, .background = kSkyBlue,
+    .back = "Image1"};
 
 }  // namespace
 

@@ -43,7 +43,8 @@ constexpr auto kElements = elements(
 constexpr PausedTimer kPausedTimers[] = {resumedIfMarked("Timer1", &GameState::provform26timer1)};
 
 constexpr WindowSpec kWindow{
-    .name = "Form26", .caption = "Статистика компаний", .rect = {4, 120, 688, 448}, .background = kSkyBlue};
+    .name = "Form26", .caption = "Статистика компаний", .rect = {4, 120, 688, 448}, .background = kSkyBlue,
+    .back = "Image1"};
 
 }  // namespace
 

@@ -116,6 +116,9 @@ public:
     // The player's actions. Each returns false, and does nothing, when the player could not reach the
     // element at that moment: its window hidden, or it or a container of it hidden or disabled, or a box open.
     bool reachable(const Element& element) const;
+    // Whether a box of the game is open now (a message, a question, a file dialog): no window answers the
+    // player until it is closed.
+    bool boxOpen() const { return gameDialogs_.boxOpen(); }
     bool click(Element& element);
     bool chooseMenu(Element& item);
     bool hover(Element& element);

@@ -104,11 +104,11 @@ constexpr auto kAboutElements =
     elements(kAboutLines, pictureButton("Image2", "Label16", "Назад", kAboutBack, pictures::kMainButton));
 
 constexpr WindowSpec kWhatsNew{.name = "Form23", .caption = "Что нового?", .rect = {4, 119, 688, 456},
-                               .background = kSkyBlue};
+                               .background = kSkyBlue, .back = "Image1"};
 constexpr WindowSpec kThanks{.name = "Form3", .caption = "Благодарности, приветы, заметки...",
-                             .rect = {6, 118, 696, 295}, .background = kSkyBlue};
+                             .rect = {6, 118, 696, 295}, .background = kSkyBlue, .back = "Image1"};
 constexpr WindowSpec kAbout{.name = "Form5", .caption = "О программе", .rect = {4, 117, 695, 448},
-                            .background = kSkyBlue};
+                            .background = kSkyBlue, .back = "Image2"};
 
 }  // namespace
 

@@ -111,6 +111,9 @@ struct WindowSpec {
     Font font{};
     // False for a screen still to come in this version: the main screen's button for it does nothing.
     bool ready = true;
+    // The picture of the screen's "Назад", for a screen that goes back to the main screen: the Escape key
+    // presses it, as a click would.
+    std::string_view back{};
 };
 
 // Where a picture path starts from.

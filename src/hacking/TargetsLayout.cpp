@@ -67,7 +67,8 @@ constexpr auto kElements = elements(
     timer("Timer1", 1000));
 
 constexpr WindowSpec kWindow{
-    .name = "Form19", .caption = "Взлом(хакерская атака)", .rect = {4, 120, 921, 456}, .background = kSkyBlue};
+    .name = "Form19", .caption = "Взлом(хакерская атака)", .rect = {4, 120, 921, 456}, .background = kSkyBlue,
+    .back = "Image6"};
 
 }  // namespace
 

@@ -85,7 +85,8 @@ constexpr auto kElements =
                  .withFont({.bold = true, .underline = true}));
 
 constexpr WindowSpec kWindow{
-    .name = "Form2", .caption = "Покупка комплектующих", .rect = {4, 120, 803, 461}, .background = kSkyBlue};
+    .name = "Form2", .caption = "Покупка комплектующих", .rect = {4, 120, 803, 461}, .background = kSkyBlue,
+    .back = "Image23"};
 
 }  // namespace
 

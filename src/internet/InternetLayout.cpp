@@ -57,7 +57,8 @@ constexpr PausedTimer kPausedTimers[] = {
 };
 
 constexpr WindowSpec kWindow{
-    .name = "Form10", .caption = "Интернет", .rect = {4, 120, 672, 456}, .background = kSkyBlue};
+    .name = "Form10", .caption = "Интернет", .rect = {4, 120, 672, 456}, .background = kSkyBlue,
+    .back = "Image2"};
 
 }  // namespace
 

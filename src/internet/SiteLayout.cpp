@@ -79,7 +79,8 @@ constexpr auto kElements = elements(
 constexpr PausedTimer kPausedTimers[] = {resumedIfMarked("Timer1", &GameState::provform27timer1)};
 
 constexpr WindowSpec kWindow{
-    .name = "Form27", .caption = "Сайты", .rect = {4, 120, 689, 440}, .background = kSkyBlue};
+    .name = "Form27", .caption = "Сайты", .rect = {4, 120, 689, 440}, .background = kSkyBlue,
+    .back = "Image1"};
 
 }  // namespace
 

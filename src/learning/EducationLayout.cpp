@@ -32,7 +32,8 @@ constexpr auto kElements = elements(
     pictureButton("Image13", "Label15", "Назад", kBack, pictures::kMainButton));
 
 constexpr WindowSpec kWindow{
-    .name = "Form34", .caption = "Образование", .rect = {4, 120, 696, 498}, .background = kSkyBlue};
+    .name = "Form34", .caption = "Образование", .rect = {4, 120, 696, 498}, .background = kSkyBlue,
+    .back = "Image13"};
 
 }  // namespace
 

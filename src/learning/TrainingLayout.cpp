@@ -63,7 +63,8 @@ constexpr auto kElements = elements(
     pictureButton("Image2", "Label10", "Обучиться", button(2), pictures::kMainButton));
 
 constexpr WindowSpec kWindow{
-    .name = "Form8", .caption = "Обучение", .rect = {4, 120, 696, 505}, .background = kSkyBlue};
+    .name = "Form8", .caption = "Обучение", .rect = {4, 120, 696, 505}, .background = kSkyBlue,
+    .back = "Image1"};
 
 }  // namespace
 

@@ -44,7 +44,8 @@ constexpr auto kElements = elements(
     pictureButton("Image1", "Label5", "Назад", kBack, pictures::kMainButton));
 
 constexpr WindowSpec kWindow{
-    .name = "Form15", .caption = "Разработка", .rect = {4, 120, 672, 455}, .background = kSkyBlue};
+    .name = "Form15", .caption = "Разработка", .rect = {4, 120, 672, 455}, .background = kSkyBlue,
+    .back = "Image1"};
 
 }  // namespace
 

@@ -45,7 +45,8 @@ constexpr auto kElements = elements(
     pictureButton("Image1", "Label8", "Назад", kBack, pictures::kMainButton));
 
 constexpr WindowSpec kWindow{
-    .name = "Form6", .caption = "Установка программ", .rect = {4, 120, 717, 449}, .background = kSkyBlue};
+    .name = "Form6", .caption = "Установка программ", .rect = {4, 120, 717, 449}, .background = kSkyBlue,
+    .back = "Image1"};
 
 }  // namespace
 

@@ -6,12 +6,14 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include "core/Game.h"
 #include "engine/ElementKinds.h"
+#include "ui/FocusOrder.h"
 #include "ui/GameClock.h"
 #include "ui/PictureCache.h"
 #include "ui/kinds/ElementView.h"
@@ -26,6 +28,8 @@ public:
     // Run once, after the window is next painted.
     std::vector<std::function<void()>> afterPaint;
     bool painted = false;
+    // Moves the keyboard's focus on to the next stop (or back to the one before); false when there is none.
+    std::function<bool(bool next)> onFocusStep;
 
     void notePainted() {
         painted = true;
@@ -47,6 +51,10 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QWidget::paintEvent(event);
         notePainted();
+    }
+    // Tab and Shift+Tab from any widget of the window end here.
+    bool focusNextPrevChild(bool next) override {
+        return onFocusStep ? onFocusStep(next) : QWidget::focusNextPrevChild(next);
     }
 };
 
@@ -74,15 +82,29 @@ struct WindowLayer::View {
     std::unordered_map<const Element*, std::unique_ptr<ElementView>> elements;
     std::unique_ptr<GameWindow> top;
     QWidget* client = nullptr;  // the client area: every element is placed on it
+    // The elements that Tab stops at, in the order the window declares them.
+    std::vector<Element*> tabStops;
+    // The picture button that the pointer was last seen over, until it leaves it.
+    const PictureButton* pointedButton = nullptr;
 };
 
-// Sees every pointer move of the program once, whichever widget it went to first.
+// Sees every pointer move of the program once, whichever widget it went to first, and the pointer leaving a
+// game window.
 class WindowLayer::HoverFilter : public QObject {
 public:
     explicit HoverFilter(WindowLayer& layer) : layer_(layer) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Leave) {
+            for (auto& [window, view] : layer_.views_) {
+                if (view->top.get() == watched) {
+                    layer_.pointerLeft(*view);
+                    break;
+                }
+            }
+            return false;
+        }
         if (event->type() != QEvent::MouseMove || !watched->isWidgetType()) {
             return false;
         }
@@ -241,6 +263,12 @@ WindowLayer::View& WindowLayer::build(Window& window) {
     top->setWindowFlags(flagsFor(declared.border));
     top->setWindowTitle(qtext(window.caption()));
     top->setMouseTracking(true);
+    top->onFocusStep = [this, &view](bool next) { return stepFocus(view, next); };
+    if (!declared.back.empty()) {
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), top);
+        escape->setContext(Qt::WindowShortcut);
+        QObject::connect(escape, &QShortcut::activated, [this, &view] { pressBack(view); });
+    }
     top->onCloseRequest = [this, &window] {
         if (closing_) {
             return true;
@@ -306,6 +334,13 @@ void WindowLayer::buildElement(View& view, Element& element) {
             inner->setMouseTracking(true);
         }
         elementOf_[widget] = &element;
+        if (tabStop(element)) {
+            view.tabStops.push_back(&element);
+            // A picture or a label takes the focus from the keyboard only; a click leaves it where it was.
+            if (widget->focusPolicy() == Qt::NoFocus) {
+                widget->setFocusPolicy(Qt::TabFocus);
+            }
+        }
     }
     shown.showAll();
 }
@@ -317,6 +352,9 @@ void WindowLayer::showWindow(View& view) {
     view.top->show();
     view.top->raise();
     view.top->activateWindow();
+    if (view.top->focusWidget() == nullptr) {
+        focusFirst(view);
+    }
 }
 
 void WindowLayer::windowChanged(Window& window, Change change) {
@@ -329,6 +367,7 @@ void WindowLayer::windowChanged(Window& window, Change change) {
             showWindow(view != nullptr ? *view : build(window));
         } else if (view != nullptr) {
             view->top->hide();
+            view->pointedButton = nullptr;
         }
         return;
     }
@@ -365,6 +404,15 @@ void WindowLayer::elementChanged(Element& element, Change change) {
         return;
     }
     found->second->update(change);
+    // A picture button's picture is called by its caption.
+    if (change == Change::Text) {
+        if (const PictureButton* button = element.window().pictureButtonOf(element);
+            button != nullptr && button->label == &element) {
+            if (ElementView* picture = viewOf(*button->image); picture != nullptr) {
+                picture->describe();
+            }
+        }
+    }
     // What a panel holds is on screen and usable only while the panel is.
     if (change == Change::Visible || change == Change::Enabled) {
         for (const auto& [inner, innerView] : view->elements) {
@@ -378,26 +426,173 @@ void WindowLayer::elementChanged(Element& element, Change change) {
 // ---------------------------------------------------------------------------------------------------------
 // The pointer
 
+namespace {
+
+// Whether the pointer over `over` is still over the picture button: over its picture or its caption, or over
+// a label of its own that lies on the picture.
+bool onButton(const PictureButton& button, const Element* over) {
+    if (over == nullptr) {
+        return false;
+    }
+    if (over == button.image || over == button.label) {
+        return true;
+    }
+    return over->kind() == ElementKind::Label && over->parent() == button.image->parent() &&
+           within(over->rect(), button.image->rect());
+}
+
+}  // namespace
+
 void WindowLayer::pointerMoved(View& view, const QPoint& globalPos) {
     const QPoint at = view.client->mapFromGlobal(globalPos);
-    if (!view.client->rect().contains(at)) {
-        return;  // over the menu bar
-    }
+    const bool overClient = view.client->rect().contains(at);
     // The pointer is over the topmost element there that the player can use; a disabled element lets the
     // move through to its panel or to the window, as it lets clicks through.
     Element* over = nullptr;
-    for (QWidget* w = view.client->childAt(at); w != nullptr && w != view.client; w = w->parentWidget()) {
+    for (QWidget* w = overClient ? view.client->childAt(at) : nullptr; w != nullptr && w != view.client;
+         w = w->parentWidget()) {
         if (auto found = elementOf_.find(w);
             found != elementOf_.end() && kindTraits(found->second->kind()).pointed && usable(*found->second)) {
             over = found->second;
             break;
         }
     }
-    Window& window = view.window;
-    if (over != nullptr) {
-        play([&] { game_.hover(*over); });
-    } else {
-        play([&] { game_.hover(window); });
+    // A pointer that leaves a picture button crosses the bare window on its way, whatever it goes to (another
+    // button, an element that answers the pointer in its own way or not at all, the menu bar): the window's
+    // own answer to the pointer is what puts the button's picture back. Onto the bare window itself, that is
+    // the move below.
+    const bool leftButton = view.pointedButton != nullptr && !onButton(*view.pointedButton, over);
+    if (leftButton && (over != nullptr || !overClient)) {
+        pointAtBareWindow(view);
+    }
+    if (!overClient) {
+        return;  // over the menu bar
+    }
+    if (over == nullptr) {
+        pointAtBareWindow(view);
+        return;
+    }
+    bool pointed = false;
+    play([&] { pointed = game_.hover(*over); });
+    if (const PictureButton* button = view.window.pictureButtonOf(*over); pointed && button != nullptr) {
+        view.pointedButton = button;
+    }
+}
+
+// A pointer that leaves the window from a picture button leaves it over the bare window. A menu that opens
+// under the pointer takes it for a while; it has not left.
+void WindowLayer::pointerLeft(View& view) {
+    if (view.pointedButton != nullptr && QApplication::activePopupWidget() == nullptr) {
+        pointAtBareWindow(view);
+    }
+}
+
+void WindowLayer::pointAtBareWindow(View& view) {
+    bool pointed = false;
+    play([&] { pointed = game_.hover(view.window); });
+    if (pointed) {
+        view.pointedButton = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The keyboard
+
+namespace {
+
+// Whether another element lies over the widget's middle, one that would take a click there (a panel opened
+// over buttons); captions are let through, as they lie on their pictures.
+bool covered(QWidget* widget, const std::unordered_map<const QWidget*, Element*>& elementOf,
+             QWidget* client) {
+    for (QWidget* w = widget; w != nullptr && w != client; w = w->parentWidget()) {
+        QWidget* holder = w->parentWidget();
+        if (holder == nullptr) {
+            break;
+        }
+        const QPoint middle = w->geometry().center();
+        const QObjectList& siblings = holder->children();  // bottom to top
+        for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+            auto* above = qobject_cast<QWidget*>(siblings[i]);
+            if (above == nullptr || !above->isVisible() || !above->geometry().contains(middle)) {
+                continue;
+            }
+            if (auto found = elementOf.find(above);
+                found != elementOf.end() && found->second->kind() != ElementKind::Label) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool WindowLayer::canFocus(View& view, const Element& element) const {
+    QWidget* w = widget(element);
+    return w != nullptr && w->isVisible() && w->isEnabled() && !covered(w, elementOf_, view.client);
+}
+
+Element* WindowLayer::focusedElement(View& view) const {
+    for (QWidget* w = QApplication::focusWidget(); w != nullptr && w != view.top.get();
+         w = w->parentWidget()) {
+        if (auto found = elementOf_.find(w);
+            found != elementOf_.end() && &found->second->window() == &view.window) {
+            return found->second;
+        }
+    }
+    return nullptr;
+}
+
+// From the element that has the focus to the next stop in reading order that the player can use now, round
+// to the first after the last. An element that is no stop (a text the player clicked into) is left for the
+// stop after it.
+bool WindowLayer::stepFocus(View& view, bool next) {
+    const std::vector<Element*> order = readingOrder(view.tabStops);
+    const auto count = static_cast<std::ptrdiff_t>(order.size());
+    if (count == 0) {
+        return false;
+    }
+    std::ptrdiff_t from = next ? -1 : count;
+    if (const Element* current = focusedElement(view); current != nullptr) {
+        if (auto found = std::find(order.begin(), order.end(), current); found != order.end()) {
+            from = found - order.begin();
+        } else {
+            const auto before = [&](const Element* e) { return readsBefore(*e, *current); };
+            const auto notAfter = [&](const Element* e) { return !readsBefore(*current, *e); };
+            from = next ? std::count_if(order.begin(), order.end(), notAfter) - 1
+                        : std::count_if(order.begin(), order.end(), before);
+        }
+    }
+    for (std::ptrdiff_t step = 1; step <= count; ++step) {
+        const std::ptrdiff_t at = ((from + (next ? step : -step)) % count + count) % count;
+        if (const Element& stop = *order[static_cast<std::size_t>(at)]; canFocus(view, stop)) {
+            widget(stop)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A window opens with the focus in its first field, ready for typing; a window without one keeps the focus
+// itself, so that no button waits under Enter before the player chose it.
+void WindowLayer::focusFirst(View& view) {
+    for (Element* stop : readingOrder(view.tabStops)) {
+        if (stop->kind() == ElementKind::Edit && !stop->spec().look.readOnly && canFocus(view, *stop)) {
+            widget(*stop)->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    view.top->setFocus(Qt::OtherFocusReason);
+}
+
+// Escape presses the screen's "Назад" as a click would, refusals and all; never while a box of the game is
+// open.
+void WindowLayer::pressBack(View& view) {
+    if (game_.boxOpen()) {
+        return;
+    }
+    if (Element* back = view.window.find(view.window.spec().back); back != nullptr) {
+        play([&] { game_.click(*back); });
     }
 }
 

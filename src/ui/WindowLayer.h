@@ -74,6 +74,15 @@ private:
     void buildElement(View& view, Element& element);
     void showWindow(View& view);
     void pointerMoved(View& view, const QPoint& globalPos);
+    void pointerLeft(View& view);
+    void pointAtBareWindow(View& view);
+
+    // The keyboard: Tab's way through the window, and Escape.
+    bool canFocus(View& view, const Element& element) const;
+    Element* focusedElement(View& view) const;
+    bool stepFocus(View& view, bool next);
+    void focusFirst(View& view);
+    void pressBack(View& view);
 
     // Every action of the player goes through here: due timers fire first so that game time is current
     // when the action starts a timer, and the clock waits for whatever the action left due.

@@ -28,7 +28,8 @@ constexpr auto kElements = elements(
     label("Label14", "Настроение:", {8, 30, 185, 18}).in("Panel1").withFont({.bold = true}));
 
 constexpr WindowSpec kWindow{
-    .name = "Form4", .caption = "Развлечения", .rect = {4, 120, 592, 447}, .background = kSkyBlue};
+    .name = "Form4", .caption = "Развлечения", .rect = {4, 120, 592, 447}, .background = kSkyBlue,
+    .back = "Image2"};
 
 }  // namespace
 

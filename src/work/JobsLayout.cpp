@@ -38,7 +38,8 @@ constexpr auto kElements = elements(
     textBlock("Label23", "Заработок:", {8, 296, 153, 50}).in("Panel1").withFont(kBold));
 
 constexpr WindowSpec kWindow{
-    .name = "Form7", .caption = "Работа", .rect = {4, 120, 712, 480}, .background = kSkyBlue};
+    .name = "Form7", .caption = "Работа", .rect = {4, 120, 712, 480}, .background = kSkyBlue,
+    .back = "Image1"};
 
 }  // namespace
 

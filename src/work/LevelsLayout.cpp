@@ -81,7 +81,8 @@ constexpr auto kElements = elements(
     timer("Timer6", 1));
 
 constexpr WindowSpec kWindow{
-    .name = "Form29", .caption = "Повышение уровня", .rect = {4, 120, 704, 439}, .background = kSkyBlue};
+    .name = "Form29", .caption = "Повышение уровня", .rect = {4, 120, 704, 439}, .background = kSkyBlue,
+    .back = "Image1"};
 
 // The level check goes on after a pause; the search for a pending level waits for the screen to be opened
 // again.

@@ -405,6 +405,7 @@ TEST_P(HelpScreenTest, BackRestartsTheDaysEvenWhenPaused) {
     ASSERT_TRUE(game.chooseMenu(f1("N17")));
     ASSERT_TRUE(game.chooseMenu(f1(c.menu)));
     ASSERT_TRUE(win(c.screen).visible());
+    EXPECT_EQ(win(c.screen).spec().back, c.backImage) << "the picture that Escape presses";
     ASSERT_TRUE(game.click(el(std::string(c.screen) + "." + c.backImage)));
     EXPECT_TRUE(win("Form1").visible());
     EXPECT_TRUE(f1("Timer1").enabled());
@@ -418,6 +419,32 @@ INSTANTIATE_TEST_SUITE_P(Menu, HelpScreenTest,
                                            HelpCase{"N7", "Form5", "Image2", "Label16", true},
                                            HelpCase{"N16", "Form23", "Image1", "Label7", false}),
                          [](const auto& info) { return std::string(info.param.screen); });
+
+// ---------------------------------------------------------------------------------------------------------
+// The way back
+
+// Every activity screen names the picture button of its "Назад" (the Escape key presses it), and a click on
+// it brings the main screen back.
+TEST_F(MainScreenTest, EveryActivityScreenDeclaresItsWayBack) {
+    for (const Activity& activity : kActivities) {
+        const WindowSpec& declared = *activity.screen->window;
+        SCOPED_TRACE(declared.name);
+        f1(activity.image).enable();
+        f1(activity.label).enable();
+        ASSERT_TRUE(game.click(f1(activity.image)));
+        Window& screen = win(declared.name);
+        ASSERT_TRUE(screen.visible());
+        Element* back = screen.find(declared.back);
+        ASSERT_NE(back, nullptr) << "no element \"" << declared.back << "\"";
+        const PictureButton* button = screen.pictureButtonOf(*back);
+        ASSERT_TRUE(button != nullptr && button->image == back && button->label != nullptr)
+            << declared.back << " is not the picture of a picture button";
+        EXPECT_EQ(button->label->text(), "Назад");
+        ASSERT_TRUE(game.click(*back));
+        EXPECT_TRUE(testing::backOnMainScreen(game, declared.name, s.d, s.o));
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Activity buttons of screens that this version does not open yet

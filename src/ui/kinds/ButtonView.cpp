@@ -31,6 +31,15 @@ void CaptionButton::paintEvent(QPaintEvent* event) {
                           isEnabled(), lines_.join(QLatin1Char('\n')), QPalette::ButtonText);
 }
 
+void CaptionButton::keyPressEvent(QKeyEvent* event) {
+    if (pressesButton(*event) && event->key() != Qt::Key_Space) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 namespace {
 
 // A push button draws its caption inside its bevel.

@@ -56,11 +56,12 @@ void ElementView::update(Change change) {
 }
 
 // Hints go to the game's own hint window; only an element whose hint is a tooltip shows one, while the game
-// has its hint display on.
+// has its hint display on. A screen reader reads the hint as what the element is for.
 void ElementView::showHint() {
     if (element_.spec().look.tooltip) {
         widget()->setToolTip(element_.showHint() ? qtext(element_.hint()) : QString());
     }
+    widget()->setAccessibleDescription(qtext(element_.hint()));
 }
 
 void ElementView::showEnabled() {

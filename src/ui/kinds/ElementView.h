@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QString>
@@ -58,6 +59,9 @@ public:
     virtual void update(Change change);
     // The panel around the element was shown, hidden, enabled or disabled.
     virtual void panelChanged(Change) {}
+    // Tells a screen reader anew what the element is called, for an element that takes its name from another
+    // one (a picture button's picture from its caption).
+    virtual void describe() {}
 
 protected:
     virtual void showText() {}
@@ -111,6 +115,12 @@ void setFontOf(QWidget* widget, const QFont& font);
 bool usable(const Element& element);
 // The player sees an element while it and every panel around it are visible.
 bool onScreen(const Element& element);
+// Whether the rectangle `inner` lies wholly within `outer`.
+inline bool within(const Rect& inner, const Rect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top &&
+           inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
 // How a caption shows in the width it has.
 struct CaptionFit {
     QFont font;
@@ -123,9 +133,16 @@ CaptionFit fitCaption(const QFont& font, const QString& caption, int width, int 
 // one line, or, when it `wraps` anyway, the lines fit `height`.
 QFont narrowed(const QFont& font, const QString& caption, int width, int height, bool wraps);
 
+// Whether a key pressed on a widget that the player presses like a button presses it: Enter or Space, each
+// press of its own (a key held down does not go on pressing).
+bool pressesButton(const QKeyEvent& key);
+// The frame that shows which widget has the keyboard's focus, drawn over a widget that is pressed like a
+// button while it has the focus and the player moves the focus with the keyboard.
+void paintFocusFrame(QWidget* widget);
+
 // A widget that the player clicks like a button: the click counts when the left button is released over
-// it, and the second press of a double click is not a click of its own, as on the desktop the game was
-// made for (a double click on an activity spends once).
+// it. Every press counts, the second one of a double click too: ten quick clicks are ten clicks, as ten
+// slow ones are. With the keyboard's focus on it, Enter or Space press it.
 template <class Base>
 class Clickable : public Base {
 public:
@@ -141,6 +158,8 @@ protected:
             Base::mousePressEvent(event);
         }
     }
+    // The window system reports the second press of a double click as a double click instead.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
     void mouseReleaseEvent(QMouseEvent* event) override {
         const bool pressed = pressed_;
         pressed_ = false;
@@ -153,7 +172,26 @@ protected:
             onClick();
         }
     }
-    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (pressesButton(*event) && onClick) {
+            event->accept();
+            onClick();
+            return;
+        }
+        Base::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        Base::focusInEvent(event);
+        this->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        Base::focusOutEvent(event);
+        this->update();
+    }
+    void paintEvent(QPaintEvent* event) override {
+        Base::paintEvent(event);
+        paintFocusFrame(this);
+    }
 
 private:
     bool pressed_ = false;

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
+#include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QWidget>
@@ -31,6 +34,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        paintPicture();
+        paintFocusFrame(this);
+    }
+
+private:
+    void paintPicture() {
         const QImage picture = elementPicture(element_, programFolder_, devicePixelRatioF());
         const PictureButton* button = element_.window().pictureButtonOf(element_);
         if (picture.isNull() && button == nullptr) {
@@ -58,7 +67,6 @@ protected:
         }
     }
 
-private:
     // A button whose picture file is missing still has to look like a button and carry its caption, which
     // is a separate label drawn on top of it.
     void drawStandIn(QPainter& painter, bool hovered) const {
@@ -77,6 +85,64 @@ private:
     QString programFolder_;
 };
 
+std::pair<int, int> middle(const Rect& r) {
+    return {r.left + r.width / 2, r.top + r.height / 2};
+}
+
+int distance(std::pair<int, int> a, std::pair<int, int> b) {
+    return std::abs(a.first - b.first) + std::abs(a.second - b.second);
+}
+
+// The words written on a picture, or under it to stand in for it while its file is missing: the labels that
+// lie within it, each counted for the picture whose middle is nearest its own where pictures overlap (the
+// several places of a screen that shows one at a time).
+QStringList wordsOn(const Element& picture) {
+    const auto& all = picture.window().elements();
+    auto beside = [&](const Element& e, ElementKind kind) {
+        return e.kind() == kind && e.parent() == picture.parent();
+    };
+    QStringList words;
+    for (const auto& label : all) {
+        if (!beside(*label, ElementKind::Label) || label->text().empty() ||
+            !within(label->rect(), picture.rect())) {
+            continue;
+        }
+        const auto away = [&](const Element& other) {
+            return distance(middle(label->rect()), middle(other.rect()));
+        };
+        const int own = away(picture);
+        const bool nearer = std::any_of(all.begin(), all.end(), [&](const auto& other) {
+            return other.get() != &picture && beside(*other, ElementKind::Image) &&
+                   within(label->rect(), other->rect()) && away(*other) < own;
+        });
+        if (!nearer) {
+            words.append(qtext(label->text()));
+        }
+    }
+    return words;
+}
+
+// What a screen reader calls a picture: a picture button by its caption; any other picture by the words
+// on it, or by its hint; a picture with no words at all by the name of what it shows, which `byWhatItShows`
+// tells.
+QString accessibleNameOf(const Element& picture, bool& byWhatItShows) {
+    byWhatItShows = false;
+    if (const PictureButton* button = picture.window().pictureButtonOf(picture);
+        button != nullptr && button->label != nullptr) {
+        return qtext(button->label->text());
+    }
+    if (const QStringList words = wordsOn(picture); !words.isEmpty()) {
+        return words.join(QLatin1Char(' '));
+    }
+    if (!picture.hint().empty()) {
+        return qtext(picture.hint());
+    }
+    byWhatItShows = true;
+    const std::string shown =
+        picture.picture().empty() ? std::string(picture.spec().look.embedded) : picture.picture();
+    return QFileInfo(qtext(shown)).completeBaseName();
+}
+
 class ImageView : public ElementView {
 public:
     ImageView(Element& element, WindowContext& window, QWidget* holder)
@@ -86,8 +152,21 @@ public:
 
     QWidget* widget() const override { return picture_; }
 
+    void showAll() override {
+        ElementView::showAll();
+        describe();
+    }
+    void update(Change change) override {
+        ElementView::update(change);
+        if (change == Change::Hint || (change == Change::Picture && byWhatItShows_)) {
+            describe();
+        }
+    }
+    void describe() override { picture_->setAccessibleName(accessibleNameOf(element_, byWhatItShows_)); }
+
 private:
     PictureWidget* picture_;
+    bool byWhatItShows_ = false;
 };
 
 }  // namespace

@@ -24,6 +24,16 @@ public:
     std::function<void(int)> onRowChosen;
 
 protected:
+    // The list shows the row the game has chosen; the focus coming in from the keyboard chooses none, so
+    // that the first arrow key down chooses the first row.
+    void focusInEvent(QFocusEvent* event) override {
+        const bool noneChosen = !currentIndex().isValid();
+        QListWidget::focusInEvent(event);
+        if (noneChosen && currentIndex().isValid()) {
+            QSignalBlocker quiet(this);
+            setCurrentIndex(QModelIndex());
+        }
+    }
     void keyPressEvent(QKeyEvent* event) override {
         const int before = currentRow();
         QListWidget::keyPressEvent(event);

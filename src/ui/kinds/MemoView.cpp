@@ -16,6 +16,7 @@ public:
         memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         memo_->document()->setDocumentMargin(2);
+        memo_->setTabChangesFocus(true);  // Tab goes on to the next control, as everywhere in the game
         // Model text goes in with signals blocked, so this hears the player only.
         QObject::connect(memo_, &QPlainTextEdit::textChanged, [this] {
             play([&](Game& game) {

@@ -20,6 +20,7 @@ protected:
             QPainter painter(this);
             painter.drawText(contentsRect(), Qt::AlignCenter, qtext(element_.text()));
         }
+        paintFocusFrame(this);
     }
 
 private:
@@ -40,7 +41,11 @@ public:
     QWidget* widget() const override { return panel_; }
 
 protected:
-    void showText() override { panel_->update(); }
+    // A panel with a caption of its own is pressed like a button; a screen reader reads it by its caption.
+    void showText() override {
+        panel_->setAccessibleName(qtext(element_.text()));
+        panel_->update();
+    }
 
     void showPalette() override {
         QPalette palette = textPalette();

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QWidget>
@@ -17,9 +18,13 @@ QMenu* popupOf(QWidget* owner) {
     auto* menu = new QMenu(owner);
     menu->setObjectName(QStringLiteral("popup"));
     owner->setContextMenuPolicy(Qt::CustomContextMenu);
-    // Opens where the pointer is (a list reports the place in its inner area, not in itself).
-    QObject::connect(owner, &QWidget::customContextMenuRequested, menu, [menu](const QPoint&) {
-        menu->popup(QCursor::pos());
+    // Opens where the pointer is (a list reports the place in its inner area, not in itself); asked for from
+    // the keyboard, with the pointer elsewhere, it opens on the element itself.
+    QObject::connect(owner, &QWidget::customContextMenuRequested, menu, [menu, owner](const QPoint&) {
+        const QPoint pointer = QCursor::pos();
+        QWidget* under = QApplication::widgetAt(pointer);
+        const bool pointedAt = under != nullptr && (under == owner || owner->isAncestorOf(under));
+        menu->popup(pointedAt ? pointer : owner->mapToGlobal(owner->rect().center()));
     });
     return menu;
 }
