@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QDeadlineTimer>
 #include <QMetaObject>
+#include <QString>
+#include <QTest>
 #include <QWidget>
 
 #include <string>
@@ -38,5 +41,20 @@ inline QWidget* showMakersSite(GameUi& ui, bool offline) {
 
 // The engine can take a while to start on a busy machine; the waits end as soon as the page is there.
 constexpr int kPatienceMs = 60000;
+
+// The text of the page in the engine's view as the player would select it all (Ctrl+A), once it holds `part`:
+// a page that is still coming holds the last one's text for a while. What it last held if it never does.
+inline QString pageTextWith(QWidget* view, const QString& part) {
+    QWidget* keys = view->focusProxy() != nullptr ? view->focusProxy() : view;
+    view->setFocus();
+    QString text;
+    // The engine takes its time over a selection: one at a time.
+    for (QDeadlineTimer patience(kPatienceMs); !text.contains(part) && !patience.hasExpired();) {
+        QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+        QTest::qWait(100);
+        text = view->property("selectedText").toString();
+    }
+    return text;
+}
 
 }  // namespace zorb::ui

@@ -12,8 +12,11 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QTimer>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
@@ -22,6 +25,7 @@
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
 
+#include "ui/browser/FailurePages.h"
 #include "ui/browser/GameSites.h"
 #include "ui/browser/WebPage.h"
 
@@ -51,7 +55,7 @@ void prepareEngine() {
 
     // No network of the engine's own: no link-auditing pings, no crash reports, no form-filling server. The
     // OpenGL context it would compose with is left uncreated (see the browser view), so it composes in
-    // software; its own pages, such as a page that could not be loaded, speak the game's language.
+    // software; its own words, such as those of a page's menu, are in the game's language.
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     flags += " --no-pings --disable-breakpad --disable-gpu --disable-features=AutofillServerCommunication"
              " --lang=ru";
@@ -123,6 +127,8 @@ public:
         profile_->setHttpAcceptLanguage(QStringLiteral("ru-RU,ru"));
         profile_->settings()->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
         profile_->settings()->setAttribute(QWebEngineSettings::HyperlinkAuditingEnabled, false);
+        // A page that cannot be shown gets the game's own page in its place, never the engine's.
+        profile_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         profile_->setUrlRequestInterceptor(&guard_);
         profile_->installUrlSchemeHandler(sites::kScheme, &server_);
 
@@ -135,21 +141,83 @@ public:
                                  onFailed();
                              }
                          });
+        QObject::connect(page, &QWebEnginePage::loadingChanged, view_,
+                         [this](const QWebEngineLoadingInfo& info) { loadingChanged(info); });
     }
 
     // The page goes before its profile.
     ~EnginePage() override {
+        closing_ = true;
         delete view_.data();
         delete profile_;
     }
 
     QWidget* widget() override { return view_; }
 
-    void navigate(const QString& address) override { view_->load(sites::addressUrl(address)); }
+    void navigate(const QString& address) override {
+        // A page still owed for an earlier address is no longer what the player asked for. The engine tells
+        // of a load that starts while another is still under way only as part of that one, and a failure of
+        // the new load can go unheard: the old one is stopped first.
+        ++loads_;
+        view_->stop();
+        const QUrl url = sites::addressUrl(address);
+        if (const std::optional<sites::Failure> refused = sites::refusalOf(url)) {
+            const bool anAddress = url.isValid() && !url.isRelative();
+            show(*refused, anAddress ? sites::shownAddress(url) : address, QUrl(), 0);
+            return;
+        }
+        view_->load(url);
+    }
 
     void setOffline(bool offline) override { guard_.offline = offline; }
 
 private:
+    void loadingChanged(const QWebEngineLoadingInfo& info) {
+        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+            ++loads_;
+            return;
+        }
+        if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus) {
+            return;
+        }
+        const std::optional<sites::Failure> failure =
+            sites::failureOf(info.url(), info.errorCode(), guard_.offline);
+        if (!failure) {
+            return;
+        }
+        const unsigned load = loads_;
+        auto answer = [this, load, failure = *failure, url = info.url(), error = info.errorCode()] {
+            if (load == loads_ && !closing_) {
+                show(failure, sites::shownAddress(url), url, error);
+            }
+        };
+        if (info.errorCode() > 0) {
+            // A site that answers with an error often sends a page of its own with it, and that page stays;
+            // only an empty answer gets the game's page.
+            const QString sent = QStringLiteral("document.body !== null && document.body.innerHTML.trim() != ''");
+            const auto answerEmpty = [answer](const QVariant& page) {
+                if (!page.toBool()) {
+                    answer();
+                }
+            };
+            view_->page()->runJavaScript(sent, QWebEngineScript::ApplicationWorld, answerEmpty);
+            return;
+        }
+        // The engine is still inside its failed load here: the page follows once it is done.
+        QTimer::singleShot(0, view_, answer);
+    }
+
+    // The game's page for an address that cannot be shown, standing at that address (or at none).
+    void show(sites::Failure failure, const QString& address, const QUrl& at, int error) {
+        static const QString style = [] {
+            QFile sheet(QStringLiteral(":/sites/style.css"));
+            return sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString();
+        }();
+        view_->page()->setHtml(sites::failurePage(failure, address, error, style), at);
+    }
+
+    unsigned loads_ = 0;    // loads started or asked for so far: a page owed for an older one is not shown
+    bool closing_ = false;  // what the engine still tells while its page goes is not answered
     RequestGuard guard_;
     SiteServer server_;
     QWebEngineProfile* profile_;

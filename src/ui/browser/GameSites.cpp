@@ -46,6 +46,15 @@ QUrl gameUrl(const QUrl& web) {
     return ours;
 }
 
+QUrl webUrl(const QUrl& url) {
+    if (url.scheme().toLower() != QLatin1String(kScheme)) {
+        return url;
+    }
+    QUrl web = url;
+    web.setScheme(QStringLiteral("http"));
+    return web;
+}
+
 QUrl addressUrl(const QString& typed) {
     const QUrl url = QUrl::fromUserInput(typed.trimmed());
     if (!url.isValid()) {

@@ -20,9 +20,13 @@ bool isGameHost(const QString& host);
 // host, path and query under the game's scheme. Empty for any other address.
 QUrl gameUrl(const QUrl& web);
 
+// The web address the player knows for an address under the game's scheme (the same site over http); any
+// other address as it is.
+QUrl webUrl(const QUrl& url);
+
 // What the browser loads for an address as the player typed it: "www.zorbatik.example" becomes the
 // game's page, other web addresses are completed as a browser's address bar would, and a text that is no
-// web address goes to the engine as it is (its own error page answers it).
+// web address comes back as it is (no page can be loaded from it).
 QUrl addressUrl(const QString& typed);
 
 // What happens to one request of the engine.
