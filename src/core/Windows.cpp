@@ -21,7 +21,8 @@ namespace zorb {
 namespace {
 
 constexpr ElementSpec kSplashElements[] = {
-    layout::image("Image1", {0, 0, 345, 297}).withLook({.proportional = true}),
+    // The picture fills the window, scaled to keep its proportions.
+    layout::image("Image1", {0, 0, 342, 294}).withLook({.proportional = true}),
 };
 
 constexpr WindowSpec kSplash{.name = "Form33", .caption = "", .rect = {320, 207, 342, 294}, .border = Border::None};
