@@ -122,12 +122,14 @@ constexpr WindowSpec kWindow{.name = "Form1",
                              .border = Border::MinimiseOnly,
                              .background = kSkyBlue};
 
-// The hint window along the bottom of the screen.
+// The hint window along the bottom of the screen, below the game's screens; the window layer keeps it clear
+// of a screen that reaches lower.
 constexpr ElementSpec kHintElements[] = {
     memo("Memo1", "", {0, 0, 793, 89}).disabled(),
 };
 
-constexpr WindowSpec kHintWindow{.name = "Form22", .caption = "Обучение", .rect = {3, 601, 793, 93}};
+constexpr WindowSpec kHintWindow{
+    .name = "Form22", .caption = "Обучение", .rect = {3, 601, 793, 93}, .companion = true};
 
 // The main screen's own timers: the pause stops them and the resume starts them again.
 constexpr PausedTimer kPausedTimers[] = {resumed("Timer1"), resumed("Timer2"), resumed("Timer4")};

@@ -111,6 +111,10 @@ struct WindowSpec {
     Font font{};
     // False for a screen still to come in this version: the main screen's button for it does nothing.
     bool ready = true;
+    // A window that goes with whichever screen is shown (the hint window): on the desktop it stands at its
+    // own place while that is clear of the screen shown, and beside that screen otherwise, never over it.
+    // Its rect stays the game's.
+    bool companion = false;
 };
 
 // Where a picture path starts from.
