@@ -24,8 +24,10 @@ constexpr int kLineWidth = 296;
 constexpr Rect kStart{320, 382, 169, 65};
 constexpr Rect kBack{495, 382, 169, 65};
 constexpr Font kHeading{.bold = true};
-// The project lists' headings are too long for one line each beside each other: they take two lines.
+// The project lists' headings are too long for one line each beside each other: they take two lines, the
+// web list's breaking before "web-программ:".
 constexpr int kProjectHeadingTop = 100;
+constexpr int kWebHeadingWidth = 262;
 constexpr int kProjectListTop = kProjectHeadingTop + 32;
 
 constexpr auto kElements = elements(
@@ -37,7 +39,7 @@ constexpr auto kElements = elements(
         .withFont(kHeading),
     listBox("ListBox3", {kLeft, kProjectListTop, kListWidth, listHeight(13)}),
     textBlock("Label4", "Список возможных разрабатываемых web-программ:",
-              {kRight, kProjectHeadingTop, kListWidth, 30})
+              {kRight, kProjectHeadingTop, kWebHeadingWidth, 30})
         .withFont(kHeading),
     listBox("ListBox4", {kRight, kProjectListTop, kListWidth, listHeight(13)}),
     label("Label7", "Время разработки:", {kLeft, 392, kLineWidth, 16}),

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -54,15 +55,14 @@ inline constexpr LaidOver kLaidOverOnPurpose[] = {
     {"Form19.Panel2", "\"ACCESS DENIED!!!\" covers the whole window while it flashes"},
 };
 
-// Captions that the game's own coordinates leave no room for in their own type.
+// Captions that the game's own coordinates leave no room for in their own type, and why. None: where a
+// caption had no room, its element was widened or the window laid out anew.
 struct ShrunkOnPurpose {
     std::string_view path;
     std::string_view why;
 };
 
-inline constexpr ShrunkOnPurpose kShrunkOnPurpose[] = {
-    {"", ""},  // none
-};
+inline constexpr std::array<ShrunkOnPurpose, 0> kShrunkOnPurpose{};
 
 // Names a player may give his companies: the statistics list shows them whole.
 inline const std::vector<std::string> kLongCompanyNames{
@@ -81,7 +81,7 @@ inline const LaidOver* laidOver(const Element& element) {
 inline bool shrunkOnPurpose(const Element& element) {
     const std::string path = element.path();
     for (const ShrunkOnPurpose& row : kShrunkOnPurpose) {
-        if (!row.path.empty() && row.path == path) {
+        if (row.path == path) {
             return true;
         }
     }
