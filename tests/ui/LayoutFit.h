@@ -32,6 +32,7 @@
 #include "ui/GameUi.h"
 #include "ui/kinds/CaptionButton.h"
 #include "ui/kinds/ElementView.h"
+#include "work/JobTable.h"
 #include "work/LevelTable.h"
 
 namespace zorb::ui::fit {
@@ -406,6 +407,24 @@ public:
             check_(main, std::string("information view ") + view);
         }
         game_.click(main["Label52"]);
+    }
+
+    // The main screen's status block with every status a level gives, every job's line and a site of a
+    // long address.
+    void statusBlock() {
+        Window& main = game_.window("Form1");
+        showAlone(main);
+        main["Label27"].setText("Ваш сайт: www.zorbatik-company.example");
+        for (const work::Level& level : work::kLevels) {
+            for (const char* status : level.statuses) {
+                main["Label30"].setText(std::string("Ваш статус: ") + status);
+                check_(main, std::string("the status ") + status);
+            }
+        }
+        for (const work::Job& job : work::kJobs) {
+            main["Label7"].setText(job.mainCaption);
+            check_(main, std::string("the job ") + job.caption);
+        }
     }
 
     // The level screen with its statuses slid in, showing every level's statuses in turn, then its bonuses.

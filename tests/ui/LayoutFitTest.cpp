@@ -42,6 +42,11 @@ TEST_F(LayoutFitTest, TheInformationPanelShowsEveryViewWhole) {
     tour().informationPanel();
 }
 
+TEST_F(LayoutFitTest, TheMainScreensStatusBlockShowsEveryStatusAndJobWhole) {
+    startPlaying(QStringLiteral("Вася"));
+    tour().statusBlock();
+}
+
 TEST_F(LayoutFitTest, TheLevelScreenShowsEveryLevelsStatusesWholeInOneType) {
     startPlaying(QStringLiteral("Вася"));
     tour().levels();

@@ -316,6 +316,11 @@ TEST_F(DoubledScreenTexts, TheInformationPanelsViews) {
     tour().informationPanel();
 }
 
+TEST_F(DoubledScreenTexts, TheMainScreensStatusBlock) {
+    startPlaying();
+    tour().statusBlock();
+}
+
 TEST_F(DoubledScreenTexts, TheLevelScreensStatuses) {
     startPlaying();
     tour().levels();
