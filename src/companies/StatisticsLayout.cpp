@@ -10,26 +10,23 @@ using namespace layout;
 
 namespace {
 
-// The company list on the left, wide enough for the name of a firm of several words; the results on the
-// right, one a line, which the economy's tick fills.
-constexpr int kListWidth = 300;
-constexpr int kResultsLeft = 8 + kListWidth + 16;
-constexpr int kResultsWidth = 688 - 8 - kResultsLeft;
+// The company list on the left; the results on the right, one a line, which the economy's tick fills.
+constexpr int kResultsLeft = 264;
 constexpr int kLineStep = 26;
 
 constexpr Rect resultLine(int index) {
-    return {kResultsLeft, 40 + index * kLineStep, kResultsWidth, 18};
+    return {kResultsLeft, 40 + index * kLineStep, 400, 18};
 }
 
 constexpr Font kBold{.bold = true};
 constexpr int kNavy = 0x000080;
 
 constexpr auto kElements = elements(
-    label("Label1", "Компании:", {8, 8, kListWidth, 18}).withFont(kBold),
-    listBox("ListBox1", {8, 30, kListWidth, 409})
+    label("Label1", "Компании:", {8, 8, 233, 18}).withFont(kBold),
+    listBox("ListBox1", {8, 30, 233, 409})
         .withFont({.bold = true, .color = kNavy})
         .withLook({.background = kSkyBlue}),
-    label("Label3", "Общая статистика:", {kResultsLeft, 8, kResultsWidth, 20}).withFont({.size = 11, .bold = true}),
+    label("Label3", "Общая статистика:", {kResultsLeft, 8, 400, 20}).withFont({.size = 11, .bold = true}),
     label("Label4", "Количество компаний:", resultLine(0)).withFont(kBold),
     label("Label5", "Прибыль:", resultLine(1)).withFont(kBold),
     label("Label6", "Работники:", resultLine(2)).withFont(kBold),

@@ -19,8 +19,8 @@ constexpr Rect slot(int index) {
 }
 constexpr Font kHeading{.size = 10, .bold = true, .underline = true};
 
-// The status block: one line for each value, two for those that take a long text (the status a level
-// gives, the job, the site's address, the antivirus date), one under the other.
+// The status block: one line for each value, two for the status a level gives, the job and the antivirus
+// date, one under the other; the links and the virus button below it, above the hidden code entry.
 constexpr int kStatusWidth = 214;
 constexpr int kLine = 18;
 constexpr int kTwoLines = 34;
@@ -32,14 +32,16 @@ constexpr int kDay = kMood + kLine;
 constexpr int kMoney = kDay + kLine;
 constexpr int kJob = kMoney + kLine;
 constexpr int kSite = kJob + kTwoLines;
-constexpr int kWeekday = kSite + kTwoLines;
+constexpr int kWeekday = kSite + kLine;
 constexpr int kMonth = kWeekday + kLine;
 constexpr int kYear = kMonth + kLine;
 constexpr int kAntivirus = kYear + kLine;
 constexpr int kLinks = kAntivirus + kTwoLines + 2;
 constexpr Rect kVirusButton{24, kLinks + 22, 169, 65};
-constexpr int kCodeEntry = kVirusButton.top + kVirusButton.height + 4;
-static_assert(layout::inside({192, kCodeEntry, 25, 25}, 1012, 434), "the code entry's button");
+constexpr Rect kCodeEntry{8, 384, 177, 21};
+constexpr Rect kCodeButton{192, 384, 25, 25};
+static_assert(kVirusButton.top + kVirusButton.height <= kCodeEntry.top,
+              "the virus button above the code entry");
 
 constexpr Rect statusLine(int top, int height) {
     return {8, top, kStatusWidth, height};
@@ -53,16 +55,19 @@ constexpr Rect line(int index) {
 constexpr ElementSpec kStatusElements[] = {
     label("Label58", "", {1, 0, 5, 13}),
     label("Label1", "Ваше состояние:", {8, 8, 210, 18}).withFont(kHeading),
-    label("Label29", "Ваше имя(ник): ", statusLine(kName, 16)).withHint("Показывает ваш ник(виртуальное имя)"),
+    label("Label29", "Ваше имя(ник): ", statusLine(kName, 16))
+        .withHint("Показывает ваш ник(виртуальное имя)"),
     textBlock("Label30", "Ваш статус: новичок", statusLine(kStatus, 32)).withHint("Показывает ваш статус"),
     label("Label3", "Опыт: 0", statusLine(kExperience, 16)).withHint("Показывает ваш опыт"),
     label("Label6", "Настроение: 100%", statusLine(kMood, 16))
         .withHint("Показывает ваше настроение.Лучше всего, чтобы оно не падало до нуля"),
     label("Label5", "День: 0", statusLine(kDay, 16)).withHint("Показывает сколько дней прошло с начала игры"),
-    label("Label4", "Деньги: 500$", statusLine(kMoney, 16)).withHint("Показывает сколько денег на вашем счету"),
+    label("Label4", "Деньги: 500$", statusLine(kMoney, 16))
+        .withHint("Показывает сколько денег на вашем счету"),
     textBlock("Label7", "Ваша текущая работа: Пособие по безработице 1$ в день", statusLine(kJob, 32))
         .withHint("Показывает где вы работаете"),
-    textBlock("Label27", "Ваш сайт: нет", statusLine(kSite, 32)).withHint("Показывает адрес сайта вашей фирмы в интернете"),
+    textBlock("Label27", "Ваш сайт: нет", statusLine(kSite, 16))
+        .withHint("Показывает адрес сайта вашей фирмы в интернете"),
     label("Label24", "День недели: Понедельник", statusLine(kWeekday, 16)),
     label("Label26", "Месяц:", statusLine(kMonth, 16)).withHint("Показывает какой сейчас месяц"),
     label("Label28", "Год:", statusLine(kYear, 16)).withHint("Показывает какой сейчас год"),
@@ -78,8 +83,8 @@ constexpr PictureButtonSpec kVirusButtonElements =
 
 constexpr ElementSpec kUpperElements[] = {
 
-    edit("Edit1", "Здесь можете ввести коды", {8, kCodeEntry, 177, 21}).hidden(),
-    button("Button1", "OK", {192, kCodeEntry, 25, 25}).hidden(),
+    edit("Edit1", "Здесь можете ввести коды", kCodeEntry).hidden(),
+    button("Button1", "OK", kCodeButton).hidden(),
 
     panel("Panel1", {224, 8, 377, 417}).hidden().withLook({.background = 0xE8F2FC, .frame = true}),
     label("Label9", "", {8, 8, 361, 20}).in("Panel1").withFont(kHeading),

@@ -21,8 +21,7 @@ namespace zorb {
 namespace {
 
 constexpr ElementSpec kSplashElements[] = {
-    // The picture fills the window, scaled to keep its proportions.
-    layout::image("Image1", {0, 0, 342, 294}).withLook({.proportional = true}),
+    layout::image("Image1", {0, 0, 345, 297}).withLook({.proportional = true}),
 };
 
 constexpr WindowSpec kSplash{.name = "Form33", .caption = "", .rect = {320, 207, 342, 294}, .border = Border::None};

@@ -69,11 +69,10 @@ constexpr Look kPanelLook{.background = 0xFFF8DC, .frame = true};
 constexpr auto kElements = elements(
     kToolButtons, pictureButton("Image6", "Label6", "Назад", {744, 383, 169, 65}, pictures::kMainButton),
     kLevelRows,
-    // As wide as the longest of the tools' texts, within the first column of lists.
-    panel("Panel1", {200, 8, kColumns[0].width, 65}).hidden().withLook(kPanelLook),
-    label("Label16", "Описание: ", {8, 4, kColumns[0].width - 16, 18}).in("Panel1").withFont(kBold),
-    label("Label17", "Действие: ", {8, 23, kColumns[0].width - 16, 18}).in("Panel1").withFont(kBold),
-    label("Label18", "Цена: ", {8, 42, kColumns[0].width - 16, 18}).in("Panel1").withFont(kBold),
+    panel("Panel1", {200, 8, 225, 65}).hidden().withLook(kPanelLook),
+    label("Label16", "Описание: ", {8, 4, 209, 18}).in("Panel1").withFont(kBold),
+    label("Label17", "Действие: ", {8, 23, 209, 18}).in("Panel1").withFont(kBold),
+    label("Label18", "Цена: ", {8, 42, 209, 18}).in("Panel1").withFont(kBold),
     // Over everything else, so that nothing can be reached while it shows.
     panel("Panel2", {0, 0, kWindowWidth, kWindowHeight}, kAccessDenied)
         .hidden()
@@ -81,8 +80,10 @@ constexpr auto kElements = elements(
         .withLook({.background = 0x000000}),
     timer("Timer1", 1000));
 
-constexpr WindowSpec kWindow{
-    .name = "Form19", .caption = "Взлом(хакерская атака)", .rect = {4, 120, kWindowWidth, kWindowHeight}, .background = kSkyBlue};
+constexpr WindowSpec kWindow{.name = "Form19",
+                             .caption = "Взлом(хакерская атака)",
+                             .rect = {4, 120, kWindowWidth, kWindowHeight},
+                             .background = kSkyBlue};
 
 }  // namespace
 

@@ -14,10 +14,9 @@ namespace zorb::hardware {
 
 namespace {
 
-// The buttons of the first two columns open the menu to their right, the others to their left, across the
-// gap between two columns.
+constexpr int kPictureWidth = 169;
+// The buttons of the first two columns open the menu to their right, the others to their left.
 constexpr int kOpensRightUpTo = 12;
-constexpr int kOpensLeftBy = (kColumnStep - kPictureWidth) + kMenuWidth;
 
 // Form2: the shop. The open category is the one whose heading the menu shows; the open list is what the
 // two list boxes hold, row for row.
@@ -101,9 +100,9 @@ void Shop::openCategory(std::size_t index) const {
     heading_.setText(std::string(category.heading));
     heading_.show();
     const Rect& button = categories_[index]->rect();
-    const int left = static_cast<int>(index) < kOpensRightUpTo ? button.left + kPictureWidth : button.left - kOpensLeftBy;
+    const int left = static_cast<int>(index) < kOpensRightUpTo ? button.left + kPictureWidth : button.left - kMenuWidth;
     menu_.moveTo(left, menu_.rect().top);
-    prices_.moveTo(left + menu_.rect().width - prices_.rect().width, prices_.rect().top);
+    prices_.moveTo(left + menu_.rect().width, prices_.rect().top);
     menu_.show();
     for (std::size_t slot = 0; slot < brands_.size(); ++slot) {
         const bool used = slot < category.brands.size();

@@ -21,15 +21,10 @@ constexpr int kWindowWidth = 803;
 constexpr int kWindowHeight = 461;
 static_assert(layout::inside(categorySlot(21), kWindowWidth, kWindowHeight), "the last category");
 static_assert(layout::inside(kBack, kWindowWidth, kWindowHeight));
-// The menu right of the first column reaches no further than the last column.
-static_assert(categorySlot(0).left + kPictureWidth + kMenuWidth <= categorySlot(18).left);
-
-// What the brand menu holds fills its width but for the price column and a margin on either side.
-constexpr int kMenuInside = kMenuWidth - kPriceColumnWidth - 16;
 
 // Brand entries, one under the other in the brand menu.
 constexpr Rect brandSlot(int index) {
-    return {8, 48 + 24 * index, kMenuInside, 18};
+    return {8, 48 + 24 * index, 345, 18};
 }
 
 struct ButtonNames {
@@ -65,8 +60,8 @@ constexpr auto kElements =
 
              // The brand menu, and over it the model list once a brand is chosen.
              panel("Panel1", {177, 8, kMenuWidth, 425}).hidden().withLook(kMenuLook),
-             label("Label33", "", {8, 8, kMenuInside, 18}).in("Panel1").withFont(kBold),
-             label("Label23", "", {8, 8, kMenuInside, 18}).in("Panel1").hidden().withFont(kBold),
+             label("Label33", "", {8, 8, 345, 18}).in("Panel1").withFont(kBold),
+             label("Label23", "", {8, 8, 345, 18}).in("Panel1").hidden().withFont(kBold),
              link("Label24", "", brandSlot(0)).in("Panel1").hidden(),
              link("Label25", "", brandSlot(1)).in("Panel1").hidden(),
              link("Label26", "", brandSlot(2)).in("Panel1").hidden(),
@@ -82,10 +77,10 @@ constexpr auto kElements =
              label("Label37", "", brandSlot(12)).in("Panel1").hidden(),
              label("Label38", "", brandSlot(13)).in("Panel1").hidden(),
              link("Label39", "Закрыть меню", {8, 405, 120, 16}).in("Panel1"),
-             listBox("ListBox1", {8, 32, kMenuInside, 369}).in("Panel1").hidden().withLook({.tooltip = true}),
+             listBox("ListBox1", {8, 32, 345, 369}).in("Panel1").hidden().withLook({.tooltip = true}),
 
              // The price column beside the model list, row for row.
-             panel("Panel2", {177 + kMenuWidth - kPriceColumnWidth, 8, kPriceColumnWidth, 425}).hidden().withLook(kMenuLook),
+             panel("Panel2", {538, 8, 57, 425}).hidden().withLook(kMenuLook),
              label("Label40", "Цена", {8, 8, 41, 16}).in("Panel2").withFont(kBold),
              listBox("ListBox2", {8, 32, 41, 369}).in("Panel2"),
              link("Label41", "Купить", {4, 405, 49, 16})
@@ -93,8 +88,10 @@ constexpr auto kElements =
                  .hidden()
                  .withFont({.bold = true, .underline = true}));
 
-constexpr WindowSpec kWindow{
-    .name = "Form2", .caption = "Покупка комплектующих", .rect = {4, 120, kWindowWidth, kWindowHeight}, .background = kSkyBlue};
+constexpr WindowSpec kWindow{.name = "Form2",
+                             .caption = "Покупка комплектующих",
+                             .rect = {4, 120, kWindowWidth, kWindowHeight},
+                             .background = kSkyBlue};
 
 }  // namespace
 

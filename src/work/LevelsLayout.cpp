@@ -14,39 +14,29 @@ namespace {
 
 constexpr Font kBold{.bold = true};
 
-// The status group starts beyond the right edge of the window; the timers slide it in and out, by the
-// distance its heading travels.
-constexpr int kSlide = kStatusesHidden - kStatusesShown;
-constexpr int kWindowWidth = 704;
-constexpr int kWindowHeight = 439;
-// The status buttons are as wide as the longest status in one line of the caption's type, and stand at the
-// right edge of the window once slid in.
-constexpr int kStatusWidth = 288;
-constexpr int kStatusLeft = kWindowWidth - 8 - kStatusWidth + kSlide;
+// The status group starts beyond the right edge of the window; the timers slide it in and out.
+constexpr int kStatusLeft = 784;
 constexpr int kStatusTop = 56;
 constexpr int kStatusStep = 48;
+constexpr int kStatusWidth = 153;
 constexpr int kStatusHeight = 41;
-
-constexpr Rect statusPicture(int index) {
-    return {kStatusLeft, kStatusTop + index * kStatusStep, kStatusWidth, kStatusHeight};
-}
-constexpr Rect shown(Rect r) {
-    return {r.left - kSlide, r.top, r.width, r.height};
-}
+constexpr int kWindowWidth = 704;
+constexpr int kWindowHeight = 439;
+constexpr Rect kLastStatusShown{kStatusLeft - (kStatusesHidden - kStatusesShown),
+                                kStatusTop + (static_cast<int>(kStatusButtons.size()) - 1) * kStatusStep,
+                                kStatusWidth, kStatusHeight};
 static_assert(kStatusLeft >= kWindowWidth, "the statuses wait outside the window");
-static_assert(layout::inside(shown(statusPicture(static_cast<int>(kStatusButtons.size()) - 1)), kWindowWidth,
-                             kWindowHeight),
-              "the last status slid in");
+static_assert(layout::inside(kLastStatusShown, kWindowWidth, kWindowHeight), "the last status slid in");
 
 constexpr auto kStatusButtonRows = [] {
     std::array<PictureButtonSpec, kStatusButtons.size()> rows{};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Rect picture = statusPicture(static_cast<int>(i));
-        // The status stands in the middle of the button on one line.
-        const ElementSpec text =
-            label(kStatusButtons[i].label, "", {picture.left + 8, picture.top + 4, picture.width - 16, picture.height - 8})
-                .withFont(kBold)
-                .withLook({.align = Align::Center});
+        const int top = kStatusTop + static_cast<int>(i) * kStatusStep;
+        const Rect picture{kStatusLeft, top, kStatusWidth, kStatusHeight};
+        // The status fills the button below its caption's top and may take two lines.
+        const ElementSpec text = label(kStatusButtons[i].label, "", {kStatusLeft + 8, top + 14, 137, 27})
+                                     .withFont(kBold)
+                                     .withLook({.align = Align::Center, .wordWrap = true});
         rows[i] = pictureButton(kStatusButtons[i].image, kStatusButtons[i].label, "", picture, pictures::kSmallButton)
                       .withCaption(text)
                       .disabled();
@@ -89,7 +79,7 @@ constexpr auto kElements = elements(
     pictureButton("Image1", "Label1", "Назад", {528, 368, 169, 65}, pictures::kMainButton),
 
     label("Label3", "Поздравляю, вы получили новый уровень!", {kStatusesHidden, 8, 320, 18}).withFont(kBold),
-    label("Label4", "Выберите себе новый статус:", {kStatusLeft, 32, 240, 18}).withFont(kBold),
+    label("Label4", "Выберите себе новый статус:", {776, 32, 240, 18}).withFont(kBold),
     kStatusButtonRows,
 
     label("Label10", "Выберите бонус:", {128, kBonusesHidden, 200, 18}).withFont(kBold),
@@ -99,8 +89,10 @@ constexpr auto kElements = elements(
     timer("Timer1", 1000), timer("Timer2", 1), timer("Timer3", 1), timer("Timer4", 1), timer("Timer5", 1),
     timer("Timer6", 1));
 
-constexpr WindowSpec kWindow{
-    .name = "Form29", .caption = "Повышение уровня", .rect = {4, 120, kWindowWidth, kWindowHeight}, .background = kSkyBlue};
+constexpr WindowSpec kWindow{.name = "Form29",
+                             .caption = "Повышение уровня",
+                             .rect = {4, 120, kWindowWidth, kWindowHeight},
+                             .background = kSkyBlue};
 
 // The level check goes on after a pause; the search for a pending level waits for the screen to be opened
 // again.

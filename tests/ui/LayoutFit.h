@@ -48,24 +48,50 @@ struct LaidOver {
 
 inline constexpr LaidOver kLaidOverOnPurpose[] = {
     {"Form1.Panel1", "the information panel opens over the activity buttons until it is closed"},
-    {"Form2.Panel1", "the brand menu opens over the two columns of categories beside the one pressed"},
-    {"Form2.Panel2", "the price column belongs to the brand menu and covers the same columns"},
+    {"Form2.Panel1",
+     "the brand menu, 361 wide, opens 169 right of the pressed button or 361 left of it: over the two columns "
+     "beside it and, from the first column or the last, a 2-pixel edge of the column beyond",
+     true},
+    {"Form2.Panel2",
+     "the price column stands at the brand menu's right edge, over part of the next column of buttons (the "
+     "pressed one's, for the two columns that open the menu to their left)",
+     true},
     {"Form2.ListBox1", "the model list covers the brand entries once a brand is chosen"},
     {"Form4.Panel1", "the price panel of the activity pointed at opens over the top of the picture", true},
     {"Form19.Panel1", "the tool's price panel opens beside the tool pointed at, over part of the level lists", true},
     {"Form19.Panel2", "\"ACCESS DENIED!!!\" covers the whole window while it flashes"},
 };
 
-// Captions that the game's own coordinates leave no room for in their own type, and why. None: where a
-// caption had no room, its element was widened or the window laid out anew.
+// Texts that the game's own coordinates leave no room for in their own type, and why: the window layer
+// sets such a caption in narrower or smaller type, and a list cuts such a row at its end.
 struct ShrunkOnPurpose {
     std::string_view path;
     std::string_view why;
 };
 
-inline constexpr std::array<ShrunkOnPurpose, 0> kShrunkOnPurpose{};
+inline constexpr std::string_view kOneWordStatus =
+    "a status of one long word (\"Программист-недоучка\", \"Web-мастер-недоучка\", \"Администратор-легенда\") "
+    "is wider in bold than the 153-wide status button leaves its caption";
 
-// Names a player may give his companies: the statistics list shows them whole.
+inline constexpr ShrunkOnPurpose kShrunkOnPurpose[] = {
+    {"Form1.Label27",
+     "the site's address is whatever the player typed; the status block has no room for a second line of it "
+     "above the code entry at 8,384"},
+    {"Form19.Label17",
+     "\"Действие: маскирует присутствие\" and \"Действие: разрабатывает трояны\" are wider in bold than the "
+     "tools' panel of 225 leaves them"},
+    {"Form29.Label5", kOneWordStatus},
+    {"Form29.Label6", kOneWordStatus},
+    {"Form29.Label7",
+     "the longest statuses of the \"железо\" column take more than the two lines that the 153-wide status "
+     "button has room for below its caption's top"},
+    {"Form29.Label8", kOneWordStatus},
+    {"Form26.ListBox1",
+     "a company's name is whatever the player typed; the company list is 233 wide and cuts a longer one at its "
+     "end"},
+};
+
+// Names a player may give his companies, the last wider than the statistics list.
 inline const std::vector<std::string> kLongCompanyNames{
     "Зорбатик Софтвер Интернешнл", "ООО \"Компьютерная периферия\"", "Строительные материалы Зорбатика"};
 
@@ -183,7 +209,7 @@ private:
             for (int row = 0; row < list->count(); ++row) {
                 const QString shown = list->item(row)->text();
                 const qreal needed = metrics.horizontalAdvance(shown);
-                if (needed > room) {
+                if (needed > room && !shrunkOnPurpose(element)) {
                     note(element, "row \"" + text(shown) + "\" needs " + std::to_string(needed) + " pixels, has " +
                                       std::to_string(room));
                 }

@@ -52,7 +52,7 @@ TEST_F(LayoutFitTest, TheLevelScreenShowsEveryLevelsStatusesWholeInOneType) {
     tour().levels();
 }
 
-TEST_F(LayoutFitTest, TheStatisticsShowLongCompanyNamesWhole) {
+TEST_F(LayoutFitTest, TheStatisticsShowTheirTextsWholeBesideLongCompanyNames) {
     startPlaying(QStringLiteral("Вася"));
     tour().statistics(fit::kLongCompanyNames);
 }

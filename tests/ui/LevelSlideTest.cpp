@@ -23,8 +23,8 @@ TEST_F(WindowedGame, TheLevelScreensStatusesSlideIntoTheWindow) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return statusHeading.rect().left == 376 && game().window("Form29").enabled(); }, 10000));
     EXPECT_EQ(widget("Form29.Label3")->pos(), QPoint(376, 8));
-    EXPECT_EQ(widget("Form29.Image2")->pos(), QPoint(408, 56));
-    EXPECT_EQ(widget("Form29.Label9")->pos(), QPoint(416, 252));
+    EXPECT_EQ(widget("Form29.Image2")->pos(), QPoint(456, 56));
+    EXPECT_EQ(widget("Form29.Label9")->pos(), QPoint(464, 262));
     EXPECT_TRUE(client->rect().contains(widget("Form29.Image6")->geometry()));
     EXPECT_TRUE(window("Form29")->isEnabled());
     EXPECT_TRUE(widget("Form29.Image4")->isEnabled());

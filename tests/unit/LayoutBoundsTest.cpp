@@ -39,6 +39,7 @@ constexpr OutsideOnPurpose kOutsideOnPurpose[] = {
     {"Form29.Label14", kBonusesWaiting},  {"Form29.Image7", kBonusesWaiting},
     {"Form29.Label11", kBonusesWaiting},  {"Form29.Image8", kBonusesWaiting},
     {"Form29.Label12", kBonusesWaiting},
+    {"Form33.Image1", "the splash picture is 345 x 297, scaled to its proportions, in a window of 342 x 294"},
 };
 
 bool outsideOnPurpose(const Element& element) {
@@ -116,7 +117,9 @@ TEST_F(LayoutBoundsTest, OnlyTheNamedElementsAreOutsideOnPurposeAndEachOfThemIs)
     }
 }
 
-// The brand menu and its price column open beside the pressed category, left or right of it.
+// The brand menu and its price column open beside the pressed category, left or right of it. The third
+// column's buttons, at 360, open the 361-wide menu to their left at -1: one pixel beyond the window's edge,
+// the game's own rule.
 TEST_F(LayoutBoundsTest, TheShopsMenuStaysInTheWindowBesideEveryCategory) {
     startNewGame();
     ASSERT_TRUE(game.click(el("Form1.Image1")));
@@ -124,7 +127,10 @@ TEST_F(LayoutBoundsTest, TheShopsMenuStaysInTheWindowBesideEveryCategory) {
         SCOPED_TRACE(category);
         ASSERT_TRUE(game.click(el("Form2.Image" + std::to_string(category))));
         ASSERT_TRUE(game.click(el("Form2.Label24")));  // its first brand: the model list
-        EXPECT_EQ(strays(win("Form2")), std::vector<std::string>{});
+        const bool thirdColumn = category >= 13 && category <= 18;
+        EXPECT_EQ(strays(win("Form2")),
+                  thirdColumn ? std::vector<std::string>{"Form2.Panel1 at -1,8 361x425 outside the window of 803x461"}
+                              : std::vector<std::string>{});
     }
 }
 

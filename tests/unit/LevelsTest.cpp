@@ -81,9 +81,9 @@ struct Place {
 
 // Where the groups start, outside the client area of 704 x 439.
 constexpr std::array<Place, 12> kStatusGroupHidden{{
-    {"Label3", 704, 8},    {"Label4", 736, 32},   {"Image2", 736, 56},  {"Label5", 744, 60},
-    {"Image3", 736, 104},  {"Label6", 744, 108},  {"Image4", 736, 152}, {"Label7", 744, 156},
-    {"Image5", 736, 200},  {"Label8", 744, 204},  {"Image6", 736, 248}, {"Label9", 744, 252},
+    {"Label3", 704, 8},    {"Label4", 776, 32},   {"Image2", 784, 56},  {"Label5", 792, 70},
+    {"Image3", 784, 104},  {"Label6", 792, 118},  {"Image4", 784, 152}, {"Label7", 792, 166},
+    {"Image5", 784, 200},  {"Label8", 792, 214},  {"Image6", 784, 248}, {"Label9", 792, 262},
 }};
 constexpr std::array<Place, 9> kBonusGroupHidden{{
     {"Label10", 128, 440}, {"Image9", 16, 464}, {"Label13", 64, 490},  {"Image10", 192, 464}, {"Label14", 240, 490},

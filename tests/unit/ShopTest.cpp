@@ -132,13 +132,13 @@ TEST_P(PlaceTest, TheMenuStandsBesideItsButton) {
     const PlaceCase& c = GetParam();
     ASSERT_TRUE(game.click(f2("Image" + std::to_string(c.category))));
     EXPECT_EQ(f2("Panel1").rect().left, c.menuLeft);
-    EXPECT_EQ(f2("Panel2").rect().left, c.menuLeft + 295);
+    EXPECT_EQ(f2("Panel2").rect().left, c.menuLeft + 361);
     EXPECT_EQ(f2("Panel1").rect().top, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, PlaceTest,
-                         ::testing::Values(PlaceCase{1, 177}, PlaceCase{12, 353}, PlaceCase{13, 1},
-                                           PlaceCase{22, 177}));
+                         ::testing::Values(PlaceCase{1, 177}, PlaceCase{12, 353}, PlaceCase{13, -1},
+                                           PlaceCase{22, 175}));
 
 TEST_F(ShopTest, AChosenModelShowsItsLevelAsTheListsTooltip) {
     openList(4, 2);  // ATI Radeon
