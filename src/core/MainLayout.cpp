@@ -17,9 +17,35 @@ namespace {
 constexpr Rect slot(int index) {
     return {236 + (index % 4) * 192, 16 + (index / 4) * 80, 169, 65};
 }
-constexpr Rect kVirusButton{24, 308, 169, 65};
-
 constexpr Font kHeading{.size = 10, .bold = true, .underline = true};
+
+// The status block: one line for each value, two for the status a level gives, the job and the antivirus
+// date, one under the other; the links and the virus button below it, above the hidden code entry.
+constexpr int kStatusWidth = 214;
+constexpr int kLine = 18;
+constexpr int kTwoLines = 34;
+constexpr int kName = 30;
+constexpr int kStatus = kName + kLine;
+constexpr int kExperience = kStatus + kTwoLines;
+constexpr int kMood = kExperience + kLine;
+constexpr int kDay = kMood + kLine;
+constexpr int kMoney = kDay + kLine;
+constexpr int kJob = kMoney + kLine;
+constexpr int kSite = kJob + kTwoLines;
+constexpr int kWeekday = kSite + kLine;
+constexpr int kMonth = kWeekday + kLine;
+constexpr int kYear = kMonth + kLine;
+constexpr int kAntivirus = kYear + kLine;
+constexpr int kLinks = kAntivirus + kTwoLines + 2;
+constexpr Rect kVirusButton{24, kLinks + 22, 169, 65};
+constexpr Rect kCodeEntry{8, 384, 177, 21};
+constexpr Rect kCodeButton{192, 384, 25, 25};
+static_assert(kVirusButton.top + kVirusButton.height <= kCodeEntry.top,
+              "the virus button above the code entry");
+
+constexpr Rect statusLine(int top, int height) {
+    return {8, top, kStatusWidth, height};
+}
 
 // The information panel's lines, top to bottom.
 constexpr Rect line(int index) {
@@ -29,24 +55,26 @@ constexpr Rect line(int index) {
 constexpr ElementSpec kStatusElements[] = {
     label("Label58", "", {1, 0, 5, 13}),
     label("Label1", "Ваше состояние:", {8, 8, 210, 18}).withFont(kHeading),
-    label("Label29", "Ваше имя(ник): ", {8, 30, 214, 16}).withHint("Показывает ваш ник(виртуальное имя)"),
-    label("Label30", "Ваш статус: новичок", {8, 48, 214, 16}).withHint("Показывает ваш статус"),
-    label("Label3", "Опыт: 0", {8, 66, 214, 16}).withHint("Показывает ваш опыт"),
-    label("Label6", "Настроение: 100%", {8, 84, 214, 16})
+    label("Label29", "Ваше имя(ник): ", statusLine(kName, 16))
+        .withHint("Показывает ваш ник(виртуальное имя)"),
+    textBlock("Label30", "Ваш статус: новичок", statusLine(kStatus, 32)).withHint("Показывает ваш статус"),
+    label("Label3", "Опыт: 0", statusLine(kExperience, 16)).withHint("Показывает ваш опыт"),
+    label("Label6", "Настроение: 100%", statusLine(kMood, 16))
         .withHint("Показывает ваше настроение.Лучше всего, чтобы оно не падало до нуля"),
-    label("Label5", "День: 0", {8, 102, 214, 16}).withHint("Показывает сколько дней прошло с начала игры"),
-    label("Label4", "Деньги: 500$", {8, 120, 214, 16}).withHint("Показывает сколько денег на вашем счету"),
-    textBlock("Label7", "Ваша текущая работа: Пособие по безработице 1$ в день", {8, 138, 214, 32})
+    label("Label5", "День: 0", statusLine(kDay, 16)).withHint("Показывает сколько дней прошло с начала игры"),
+    label("Label4", "Деньги: 500$", statusLine(kMoney, 16))
+        .withHint("Показывает сколько денег на вашем счету"),
+    textBlock("Label7", "Ваша текущая работа: Пособие по безработице 1$ в день", statusLine(kJob, 32))
         .withHint("Показывает где вы работаете"),
-    textBlock("Label27", "Ваш сайт: нет", {8, 172, 214, 16})
+    textBlock("Label27", "Ваш сайт: нет", statusLine(kSite, 16))
         .withHint("Показывает адрес сайта вашей фирмы в интернете"),
-    label("Label24", "День недели: Понедельник", {8, 190, 214, 16}),
-    label("Label26", "Месяц:", {8, 208, 214, 16}).withHint("Показывает какой сейчас месяц"),
-    label("Label28", "Год:", {8, 226, 214, 16}).withHint("Показывает какой сейчас год"),
-    textBlock("Label59", "Последнее обновление антивирусных баз: 01.01.2000", {8, 244, 214, 32}),
-    link("Label2", "Хард", {8, 282, 40, 16}),
-    link("Label60", "Образование", {60, 282, 90, 16}),
-    link("Label15", "Софт", {162, 282, 40, 16}),
+    label("Label24", "День недели: Понедельник", statusLine(kWeekday, 16)),
+    label("Label26", "Месяц:", statusLine(kMonth, 16)).withHint("Показывает какой сейчас месяц"),
+    label("Label28", "Год:", statusLine(kYear, 16)).withHint("Показывает какой сейчас год"),
+    textBlock("Label59", "Последнее обновление антивирусных баз: 01.01.2000", statusLine(kAntivirus, 32)),
+    link("Label2", "Хард", {8, kLinks, 40, 16}),
+    link("Label60", "Образование", {60, kLinks, 90, 16}),
+    link("Label15", "Софт", {162, kLinks, 40, 16}),
 };
 
 // The virus button, the code entry, the information panel, the timers and the menu, above the buttons.
@@ -55,8 +83,8 @@ constexpr PictureButtonSpec kVirusButtonElements =
 
 constexpr ElementSpec kUpperElements[] = {
 
-    edit("Edit1", "Здесь можете ввести коды", {8, 384, 177, 21}).hidden(),
-    button("Button1", "OK", {192, 384, 25, 25}).hidden(),
+    edit("Edit1", "Здесь можете ввести коды", kCodeEntry).hidden(),
+    button("Button1", "OK", kCodeButton).hidden(),
 
     panel("Panel1", {224, 8, 377, 417}).hidden().withLook({.background = 0xE8F2FC, .frame = true}),
     label("Label9", "", {8, 8, 361, 20}).in("Panel1").withFont(kHeading),
@@ -122,12 +150,14 @@ constexpr WindowSpec kWindow{.name = "Form1",
                              .border = Border::MinimiseOnly,
                              .background = kSkyBlue};
 
-// The hint window along the bottom of the screen.
+// The hint window along the bottom of the screen, below the game's screens; the window layer keeps it clear
+// of a screen that reaches lower.
 constexpr ElementSpec kHintElements[] = {
     memo("Memo1", "", {0, 0, 793, 89}).disabled(),
 };
 
-constexpr WindowSpec kHintWindow{.name = "Form22", .caption = "Обучение", .rect = {3, 601, 793, 93}};
+constexpr WindowSpec kHintWindow{
+    .name = "Form22", .caption = "Обучение", .rect = {3, 601, 793, 93}, .companion = true};
 
 // The main screen's own timers: the pause stops them and the resume starts them again.
 constexpr PausedTimer kPausedTimers[] = {resumed("Timer1"), resumed("Timer2"), resumed("Timer4")};

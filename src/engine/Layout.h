@@ -9,6 +9,13 @@
 // Builders for the element tables that declare each window.
 namespace zorb::layout {
 
+// Whether `r` lies whole inside a window's client area or a panel of `width` x `height`: the layout tables
+// assert it of the places they compute.
+constexpr bool inside(Rect r, int width, int height) {
+    return r.left >= 0 && r.top >= 0 && r.width >= 0 && r.height >= 0 && r.left + r.width <= width &&
+           r.top + r.height <= height;
+}
+
 constexpr ElementSpec label(std::string_view name, std::string_view text, Rect rect) {
     return {.name = name, .kind = ElementKind::Label, .text = text, .rect = rect};
 }

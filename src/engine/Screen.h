@@ -114,6 +114,10 @@ struct WindowSpec {
     // The picture of the screen's "Назад", for a screen that goes back to the main screen: the Escape key
     // presses it, as a click would.
     std::string_view back{};
+    // A window that goes with whichever screen is shown (the hint window): on the desktop it stands at its
+    // own place while that is clear of the screen shown, and beside that screen otherwise, never over it.
+    // Its rect stays the game's.
+    bool companion = false;
 };
 
 // Where a picture path starts from.

@@ -29,22 +29,36 @@ constexpr auto kToolButtons = [] {
     return buttons;
 }();
 
-// The levels in three columns: 1 to 3, 4 to 6, 7 and 8. Each list has a right-click menu with the level's
-// attack.
-constexpr int kColumnLeft = 192;
-constexpr int kColumnStep = 241;
-constexpr int kColumnWidth = 233;
+// The levels in three columns: 1 to 3, 4 to 6, 7 and 8. The first column is the widest, for the longest
+// names of targets. Each list has a right-click menu with the level's attack.
+struct Column {
+    int left;
+    int width;
+};
+constexpr Column kColumns[] = {{192, 240}, {440, 232}, {680, 233}};
+constexpr int kWindowWidth = 921;
+constexpr int kWindowHeight = 456;
 constexpr int kRowStep = 144;
 constexpr int kListHeight = 121;
+
+constexpr Rect heading(const TargetLevel& level) {
+    const Column& column = kColumns[(level.level - 1) / 3];
+    return {column.left, 8 + ((level.level - 1) % 3) * kRowStep, column.width, 16};
+}
+constexpr Rect list(const TargetLevel& level) {
+    const Rect above = heading(level);
+    return {above.left, above.top + 18, above.width, kListHeight};
+}
+static_assert(layout::inside(list(kLevels.back()), kWindowWidth, kWindowHeight));
+static_assert(layout::inside(list(kLevels[5]), kWindowWidth, kWindowHeight), "the lowest list");
+static_assert(layout::inside(toolSlot(static_cast<int>(kTools.size()) - 1), kWindowWidth, kWindowHeight));
 
 constexpr auto kLevelRows = [] {
     std::array<ElementSpec, kLevels.size() * 3> rows{};
     std::size_t n = 0;
     for (const TargetLevel& level : kLevels) {
-        const int left = kColumnLeft + ((level.level - 1) / 3) * kColumnStep;
-        const int top = 8 + ((level.level - 1) % 3) * kRowStep;
-        rows[n++] = label(level.heading, level.headingText, {left, top, kColumnWidth, 16}).withFont(kBold);
-        rows[n++] = listBox(level.list, {left, top + 18, kColumnWidth, kListHeight});
+        rows[n++] = label(level.heading, level.headingText, heading(level)).withFont(kBold);
+        rows[n++] = listBox(level.list, list(level));
         rows[n++] = popupItem(level.command, level.commandText, level.list);
     }
     return rows;
@@ -60,15 +74,17 @@ constexpr auto kElements = elements(
     label("Label17", "Действие: ", {8, 23, 209, 18}).in("Panel1").withFont(kBold),
     label("Label18", "Цена: ", {8, 42, 209, 18}).in("Panel1").withFont(kBold),
     // Over everything else, so that nothing can be reached while it shows.
-    panel("Panel2", {0, 0, 921, 456}, kAccessDenied)
+    panel("Panel2", {0, 0, kWindowWidth, kWindowHeight}, kAccessDenied)
         .hidden()
         .withFont({.size = 64, .bold = true, .color = 0xFF0000})
         .withLook({.background = 0x000000}),
     timer("Timer1", 1000));
 
-constexpr WindowSpec kWindow{
-    .name = "Form19", .caption = "Взлом(хакерская атака)", .rect = {4, 120, 921, 456}, .background = kSkyBlue,
-    .back = "Image6"};
+constexpr WindowSpec kWindow{.name = "Form19",
+                             .caption = "Взлом(хакерская атака)",
+                             .rect = {4, 120, kWindowWidth, kWindowHeight},
+                             .background = kSkyBlue,
+                             .back = "Image6"};
 
 }  // namespace
 

@@ -17,6 +17,10 @@ constexpr Rect categorySlot(int index) {
     return {8 + (index / 6) * kColumnStep, 8 + (index % 6) * 72, 169, 65};
 }
 constexpr Rect kBack = categorySlot(23);
+constexpr int kWindowWidth = 803;
+constexpr int kWindowHeight = 461;
+static_assert(layout::inside(categorySlot(21), kWindowWidth, kWindowHeight), "the last category");
+static_assert(layout::inside(kBack, kWindowWidth, kWindowHeight));
 
 // Brand entries, one under the other in the brand menu.
 constexpr Rect brandSlot(int index) {
@@ -84,9 +88,11 @@ constexpr auto kElements =
                  .hidden()
                  .withFont({.bold = true, .underline = true}));
 
-constexpr WindowSpec kWindow{
-    .name = "Form2", .caption = "Покупка комплектующих", .rect = {4, 120, 803, 461}, .background = kSkyBlue,
-    .back = "Image23"};
+constexpr WindowSpec kWindow{.name = "Form2",
+                             .caption = "Покупка комплектующих",
+                             .rect = {4, 120, kWindowWidth, kWindowHeight},
+                             .background = kSkyBlue,
+                             .back = "Image23"};
 
 }  // namespace
 

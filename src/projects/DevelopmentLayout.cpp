@@ -24,18 +24,24 @@ constexpr int kLineWidth = 296;
 constexpr Rect kStart{320, 382, 169, 65};
 constexpr Rect kBack{495, 382, 169, 65};
 constexpr Font kHeading{.bold = true};
+// The project lists' headings are too long for one line each beside each other: they take two lines, the
+// web list's breaking before "web-программ:".
+constexpr int kProjectHeadingTop = 100;
+constexpr int kWebHeadingWidth = 262;
+constexpr int kProjectListTop = kProjectHeadingTop + 32;
 
 constexpr auto kElements = elements(
     label("Label1", "Список языков программирования:", {kLeft, 12, kListWidth, 16}).withFont(kHeading),
     listBox("ListBox1", {kLeft, 30, kListWidth, listHeight(4)}),
     label("Label2", "Список языков web-программирования:", {kRight, 12, kListWidth, 16}).withFont(kHeading),
     listBox("ListBox2", {kRight, 30, kListWidth, listHeight(4)}),
-    label("Label3", "Список возможных разрабатываемых программ:", {kLeft, 104, kListWidth, 16})
+    textBlock("Label3", "Список возможных разрабатываемых программ:", {kLeft, kProjectHeadingTop, kListWidth, 30})
         .withFont(kHeading),
-    listBox("ListBox3", {kLeft, 122, kListWidth, listHeight(13)}),
-    label("Label4", "Список возможных разрабатываемых web-программ:", {kRight, 104, kListWidth, 16})
+    listBox("ListBox3", {kLeft, kProjectListTop, kListWidth, listHeight(13)}),
+    textBlock("Label4", "Список возможных разрабатываемых web-программ:",
+              {kRight, kProjectHeadingTop, kWebHeadingWidth, 30})
         .withFont(kHeading),
-    listBox("ListBox4", {kRight, 122, kListWidth, listHeight(13)}),
+    listBox("ListBox4", {kRight, kProjectListTop, kListWidth, listHeight(13)}),
     label("Label7", "Время разработки:", {kLeft, 392, kLineWidth, 16}),
     label("Label8", "Сложность разработки(требуемый опыт):", {kLeft, 408, kLineWidth, 16}),
     label("Label9", "Дата окончания разработки:", {kLeft, 424, kLineWidth, 16}),

@@ -17,6 +17,8 @@ constexpr int kListWidth = 156;
 constexpr int listHeight(int rows) {
     return 13 * rows + 4;
 }
+// A heading may reach beyond its list into the gap beside it, where "Установить" never stands at its height.
+constexpr int kHeadingWidth = 200;
 // The back button is narrower than usual, to leave the requirement text room below the lists.
 constexpr Rect kBack{584, 372, 125, 65};
 constexpr Font kHeading{.bold = true};
@@ -24,7 +26,7 @@ constexpr Font kHeading{.bold = true};
 constexpr auto kElements = elements(
     label("Label1", "Оперативные системы:", {kLeft, 4, kListWidth, 16}).withFont(kHeading),
     listBox("ListBox1", {kLeft, 20, kListWidth, listHeight(8)}),
-    label("Label2", "Языки программирования:", {kLeft, 132, kListWidth, 16}).withFont(kHeading),
+    label("Label2", "Языки программирования:", {kLeft, 132, kHeadingWidth, 16}).withFont(kHeading),
     listBox("ListBox2", {kLeft, 148, kListWidth, listHeight(10)}),
     label("Label3", "Антивирусы:", {kLeft, 286, kListWidth, 16}).withFont(kHeading),
     listBox("ListBox3", {kLeft, 302, kListWidth, listHeight(3)}),

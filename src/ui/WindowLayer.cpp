@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QShortcut>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -14,6 +15,7 @@
 #include "core/Game.h"
 #include "engine/ElementKinds.h"
 #include "ui/FocusOrder.h"
+#include "ui/CompanionPlace.h"
 #include "ui/GameClock.h"
 #include "ui/PictureCache.h"
 #include "ui/kinds/ElementView.h"
@@ -86,6 +88,7 @@ struct WindowLayer::View {
     std::vector<Element*> tabStops;
     // The picture button that the pointer was last seen over, until it leaves it.
     const PictureButton* pointedButton = nullptr;
+    std::uint64_t shownAt = 0;  // when it was last shown: the screen shown last is the one in front
 };
 
 // Sees every pointer move of the program once, whichever widget it went to first, and the pointer leaving a
@@ -349,12 +352,55 @@ void WindowLayer::buildElement(View& view, Element& element) {
 // Model changes
 
 void WindowLayer::showWindow(View& view) {
+    view.shownAt = ++shown_;
+    if (view.window.spec().companion) {
+        placeCompanion(view);
+    }
     view.top->show();
     view.top->raise();
     view.top->activateWindow();
     if (view.top->focusWidget() == nullptr) {
         focusFirst(view);
     }
+    if (!view.window.spec().companion) {
+        placeCompanions();
+        // The window system adds the frame once the window is on the desktop.
+        whenPainted(view.window, [this] { placeCompanions(); });
+    }
+}
+
+WindowLayer::View* WindowLayer::screenInFront() const {
+    View* front = nullptr;
+    for (const auto& [window, view] : views_) {
+        if (!window->spec().companion && view->top->isVisible() && (front == nullptr || view->shownAt > front->shownAt)) {
+            front = view.get();
+        }
+    }
+    return front;
+}
+
+void WindowLayer::placeCompanions() {
+    for (const auto& [window, view] : views_) {
+        if (window->spec().companion && window->visible()) {
+            placeCompanion(*view);
+        }
+    }
+}
+
+// The companion's frame is taken to be like the screen's: the same window system draws both.
+void WindowLayer::placeCompanion(View& companion) {
+    const Rect& own = companion.window.rect();
+    View* front = screenInFront();
+    QWidget* measured = front != nullptr ? front->top.get() : companion.top.get();
+    const QRect frame = measured->frameGeometry();
+    const QRect inner = measured->geometry();
+    const QSize margins = frame.size() - inner.size();
+    companion.top->adjustSize();
+    const QRect ownFrame(QPoint(own.left, own.top), companion.top->size() + margins);
+    const QRect shownFrame = front != nullptr ? frame : QRect();
+    const QScreen* screen = measured->screen() != nullptr ? measured->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : ownFrame.united(shownFrame);
+    companion.top->move(companionPlace(ownFrame, shownFrame, available).topLeft());
 }
 
 void WindowLayer::windowChanged(Window& window, Change change) {
@@ -380,7 +426,12 @@ void WindowLayer::windowChanged(Window& window, Change change) {
         break;
     case Change::Geometry:
         view->client->setFixedSize(window.rect().width, window.rect().height);
-        view->top->move(window.rect().left, window.rect().top);
+        if (window.spec().companion) {
+            placeCompanion(*view);
+        } else {
+            view->top->move(window.rect().left, window.rect().top);
+            placeCompanions();
+        }
         break;
     case Change::Enabled:
         view->top->setEnabled(window.enabled());

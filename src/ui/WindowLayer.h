@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -73,6 +74,11 @@ private:
     View& build(Window& window);
     void buildElement(View& view, Element& element);
     void showWindow(View& view);
+    // The screen the player sees: of the shown windows that are not companions, the one shown last.
+    View* screenInFront() const;
+    // Puts each shown companion (the hint window) beside the screen in front.
+    void placeCompanions();
+    void placeCompanion(View& companion);
     void pointerMoved(View& view, const QPoint& globalPos);
     void pointerLeft(View& view);
     void pointAtBareWindow(View& view);
@@ -97,6 +103,7 @@ private:
     std::unordered_set<const Window*> destroyed_;
     std::unique_ptr<HoverFilter> hoverFilter_;
     bool closing_ = false;
+    std::uint64_t shown_ = 0;  // windows shown so far
 };
 
 }  // namespace zorb::ui

@@ -18,12 +18,21 @@ constexpr Font kBold{.bold = true};
 constexpr int kStatusLeft = 784;
 constexpr int kStatusTop = 56;
 constexpr int kStatusStep = 48;
+constexpr int kStatusWidth = 153;
+constexpr int kStatusHeight = 41;
+constexpr int kWindowWidth = 704;
+constexpr int kWindowHeight = 439;
+constexpr Rect kLastStatusShown{kStatusLeft - (kStatusesHidden - kStatusesShown),
+                                kStatusTop + (static_cast<int>(kStatusButtons.size()) - 1) * kStatusStep,
+                                kStatusWidth, kStatusHeight};
+static_assert(kStatusLeft >= kWindowWidth, "the statuses wait outside the window");
+static_assert(layout::inside(kLastStatusShown, kWindowWidth, kWindowHeight), "the last status slid in");
 
 constexpr auto kStatusButtonRows = [] {
     std::array<PictureButtonSpec, kStatusButtons.size()> rows{};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int top = kStatusTop + static_cast<int>(i) * kStatusStep;
-        const Rect picture{kStatusLeft, top, 153, 41};
+        const Rect picture{kStatusLeft, top, kStatusWidth, kStatusHeight};
         // The status fills the button below its caption's top and may take two lines.
         const ElementSpec text = label(kStatusButtons[i].label, "", {kStatusLeft + 8, top + 14, 137, 27})
                                      .withFont(kBold)
@@ -80,9 +89,11 @@ constexpr auto kElements = elements(
     timer("Timer1", 1000), timer("Timer2", 1), timer("Timer3", 1), timer("Timer4", 1), timer("Timer5", 1),
     timer("Timer6", 1));
 
-constexpr WindowSpec kWindow{
-    .name = "Form29", .caption = "Повышение уровня", .rect = {4, 120, 704, 439}, .background = kSkyBlue,
-    .back = "Image1"};
+constexpr WindowSpec kWindow{.name = "Form29",
+                             .caption = "Повышение уровня",
+                             .rect = {4, 120, kWindowWidth, kWindowHeight},
+                             .background = kSkyBlue,
+                             .back = "Image1"};
 
 // The level check goes on after a pause; the search for a pending level waits for the screen to be opened
 // again.

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "LayoutFit.h"
 #include "WindowedGame.h"
 #include "core/Game.h"
 #include "engine/RecordingDialogs.h"
@@ -275,6 +276,59 @@ TEST_F(DoubledScreen, TheCasinoAndItsRouletteAreTwiceAsLargeAndSharp) {
     ASSERT_EQ(game().state.proverkacasino, 1);
     expectDoubledLayout("Form30");
     expectSharpPictures("Form30");
+}
+
+// At twice the pixel density the type is laid out anew at other sizes: every window still shows its texts
+// whole, in their own type and beside each other, as at the usual scale.
+class DoubledScreenTexts : public DoubledScreen {
+protected:
+    fit::Tour tour() {
+        return fit::Tour(ui_, [this](const Window& window, const std::string& state) {
+            SCOPED_TRACE(window.name() + ", " + state);
+            fit::Measure measure(ui_.windows(), window);
+            EXPECT_EQ(measure.problems(), std::vector<std::string>{});
+            EXPECT_GT(measure.checked, 0);
+        });
+    }
+};
+
+TEST_F(DoubledScreenTexts, TheSettingsWindowInEveryState) {
+    tour().settings();
+}
+
+TEST_F(DoubledScreenTexts, EveryWindow) {
+    startPlaying();
+    tour().everyWindow();
+}
+
+TEST_F(DoubledScreenTexts, ThePanelsThatThePointerOrAChosenRowFills) {
+    startPlaying();
+    tour().pointedAndChosen();
+}
+
+TEST_F(DoubledScreenTexts, TheShopsMenusAndModelLists) {
+    startPlaying();
+    tour().shop();
+}
+
+TEST_F(DoubledScreenTexts, TheInformationPanelsViews) {
+    startPlaying();
+    tour().informationPanel();
+}
+
+TEST_F(DoubledScreenTexts, TheMainScreensStatusBlock) {
+    startPlaying();
+    tour().statusBlock();
+}
+
+TEST_F(DoubledScreenTexts, TheLevelScreensStatuses) {
+    startPlaying();
+    tour().levels();
+}
+
+TEST_F(DoubledScreenTexts, TheStatisticsWithLongCompanyNames) {
+    startPlaying();
+    tour().statistics(fit::kLongCompanyNames);
 }
 
 // The rows of a picture that hold dark ink (text): the first and the last, or -1 for none.
