@@ -11,5 +11,14 @@ cmake --build build-fuzz --target zorbatik_load_fuzz
 corpus=build-fuzz/corpus
 mkdir -p "$corpus"
 cp tests/fuzz/corpus/* "$corpus"/
+# Starting files of the one-key kind (tests/fuzz/LoadFuzz.cpp says how it reads them): keys spread over the
+# game's table, each at the lowest number there is, for a rich player who then founds a company, starts a
+# project and lets it finish, opens the level screen, starts a company development, goes online, pulls the
+# slot machine, hacks and lets a minute pass.
+escaped() { printf '\\%03o' "$@"; }
+for n in $(seq 0 15); do
+  place=$((n * 67))
+  printf "$(escaped 0 $((place % 256)) $((place / 256)) 28 1 2 5 0 0 0 0 9 7 10 12 11 1)" > "$corpus/one-key-$n"
+done
 build-fuzz/zorbatik_load_fuzz -max_total_time="$seconds" -max_len=65536 -timeout=10 -print_final_stats=1 \
   "$corpus" 2>&1 | tail -n 12

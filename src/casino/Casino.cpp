@@ -11,6 +11,7 @@
 #include "core/Game.h"
 #include "core/MainScreen.h"
 #include "core/Text.h"
+#include "state/Bounded.h"
 
 namespace zorb::casino {
 
@@ -90,7 +91,8 @@ private:
 
     void back() const {
         GameState& s = game_.state;
-        switch (static_cast<int>(s.proverkacasino)) {
+        // A saved game may hold any number for the view shown: the nearest view is the one left.
+        switch (bounded(s.proverkacasino, 0, 2)) {
             case 1:
                 if (roulette_.betWaiting()) {
                     game_.message(kBetWaiting);
@@ -107,8 +109,6 @@ private:
                 main_.returnFrom(view_.window());
                 main_.showMoney();
                 main_.showExperience();
-                return;
-            default:
                 return;
         }
     }

@@ -62,6 +62,11 @@ void SlotMachine::pull() const {
 
 void SlotMachine::countSecond() const {
     GameState& s = game_.state;
+    // A count no pull reaches (a saved game may hold one) would keep the reels still for good: the pull
+    // starts afresh.
+    if (s.timerinteger < 0 || s.timerinteger > kPullEnds) {
+        s.timerinteger = 0;
+    }
     if (s.timerinteger == 0) {
         turning_.enable();
     }

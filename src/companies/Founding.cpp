@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "core/Game.h"
 #include "core/MainScreen.h"
 #include "core/Text.h"
+#include "state/Bounded.h"
 
 namespace zorb::companies {
 
@@ -72,11 +74,13 @@ private:
     }
 
     // Any name goes, an empty one (a cancelled name box) too. The list of names is full at fifty companies:
-    // a further founding is refused before anything is asked or paid.
+    // a further founding is refused before anything is asked or paid. A count below zero (a saved game may
+    // hold one) is a list with no name in it yet: the company founded is the first.
     void found(std::size_t index) const {
         GameState& s = game_.state;
         const CompanyKind& kind = kCompanyKinds[index];
-        if (s.kolizfirm >= kMaxCompanies) {
+        const std::int64_t founded = bounded(s.kolizfirm, 0, kMaxCompanies);
+        if (founded >= kMaxCompanies) {
             game_.message("Вы уже основали " + str(kMaxCompanies) + " компаний: больше основать нельзя");
             return;
         }
@@ -85,8 +89,8 @@ private:
             return;
         }
         s.nameofcompany = game_.dialogs.input("Введите название фирмы", "Введите название фирмы", "").value_or("");
-        s.companys[s.kolizfirm + 1] = s.nameofcompany;
-        ++s.kolizfirm;
+        s.companys[founded + 1] = s.nameofcompany;
+        s.kolizfirm = founded + 1;
         s.d -= kind.cost;
         s.o += kind.experienceGained;
         companyButtons_.open();

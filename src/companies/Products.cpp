@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "core/MainScreen.h"
 #include "core/Text.h"
+#include "state/Bounded.h"
 
 namespace zorb::companies {
 
@@ -87,6 +88,8 @@ private:
     void tick() const {
         GameState& s = game_.state;
         s.provform31timer1 = 1;
+        // A new development goes on from the progress the game holds, which a saved game may have below 0.
+        countFromZero(s.gotovnost);
         s.gotovnost += kProgressStep;
         progress_.setText("Процент готовности разработки " + str(s.gotovnost) + "%");
         if (s.gotovnost < kProgressDone) {

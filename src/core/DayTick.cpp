@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "learning/Learning.h"
 #include "projects/Projects.h"
+#include "state/Bounded.h"
 
 namespace zorb {
 
@@ -158,7 +159,8 @@ void DayTick::moodTick() const {
 
 void DayTick::loseCountdown() const {
     GameState& s = game_.state;
-    ++s.l1;
+    // The seconds at mood 0 run from 0 to the losing 30th; a saved game may hold any number here.
+    s.l1 = bounded(s.l1, 0, 29) + 1;
     if (s.l > 0) {
         s.l1 = 0;
         countdown_.disable();

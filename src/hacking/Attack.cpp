@@ -6,6 +6,7 @@
 #include "core/MainScreen.h"
 #include "core/Text.h"
 #include "hacking/AttackScreen.h"
+#include "state/Bounded.h"
 
 namespace zorb::hacking {
 
@@ -192,11 +193,16 @@ void Attack::startScan() {
 // One port a millisecond, the last one listed selected, until the open port. A desktop clock cannot wake the
 // scan every millisecond, so each tick lists the ports of all the milliseconds since the one before: the scan
 // takes its game time whatever the clock delivers, and the list is rebuilt once a tick, not once a port.
+//
+// The ports count from 0 to the open port, which the scan drew below kPorts. A saved game may hold any numbers
+// here: the scan then counts from 0 and stops at the last port there is, so the list cannot grow for years.
 void Attack::scan() {
     GameState& s = game_.state;
     const std::int64_t now = game_.screens.now();
     std::int64_t due = scannedUntil_ >= 0 ? now - scannedUntil_ : 1;
     scannedUntil_ = now;
+    const std::int64_t open = std::min<std::int64_t>(s.invalidport, kPorts - 1);
+    countFromZero(s.porty);
     if (due <= 1) {
         s.porty += 1;
         ports_.addItem(str(s.porty));
@@ -205,11 +211,11 @@ void Attack::scan() {
         do {
             s.porty += 1;
             rows.push_back(str(s.porty));
-        } while (--due > 0 && s.porty < s.invalidport);
+        } while (--due > 0 && s.porty < open);
         ports_.setItems(std::move(rows));
     }
     ports_.setItemIndex(static_cast<int>(ports_.items().size()) - 1);
-    if (s.porty >= s.invalidport) {
+    if (s.porty >= open) {
         script_.enable();
         scanner_.disable();
         scannedUntil_ = -1;
@@ -226,6 +232,7 @@ void Attack::startTrojan() const {
 // A line a second; the finished trojan takes the script on and pays the level 6 reward.
 void Attack::writeTrojan() const {
     GameState& s = game_.state;
+    countFromZero(s.trojancreate);
     s.trojancreate += 1;
     const std::int64_t line = s.trojancreate;
     if (line >= 1 && line <= static_cast<std::int64_t>(kTrojanListing.size())) {

@@ -8,6 +8,7 @@
 #include "core/Text.h"
 #include "core/World.h"
 #include "internet/Internet.h"
+#include "state/Bounded.h"
 
 namespace zorb::internet {
 
@@ -184,6 +185,8 @@ void Internet::startAttempt() const {
 void Internet::dialTick() {
     GameState& s = game_.state;
     const bool failing = s.ochibka == 1;
+    // An attempt goes on from the seconds the game holds, which a saved game may have below 0.
+    countFromZero(s.podkl);
     ++s.podkl;
     if (failing && s.vidochibki == kDeviceBusy) {
         fail("Модем или другое устройство уже используется или не настроено");

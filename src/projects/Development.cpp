@@ -8,6 +8,7 @@
 #include "core/Text.h"
 #include "projects/ProjectTable.h"
 #include "projects/Projects.h"
+#include "state/Bounded.h"
 
 namespace zorb::projects {
 
@@ -64,9 +65,10 @@ private:
         list.setItemIndex(-1);
         game_.state.sterraz = static_cast<std::int64_t>(list.items().size());
     }
+    // A saved game may have put the lines anywhere: they move as far as the range allows.
     void moveLines(int by) const {
         for (Element* line : movedDown_) {
-            line->moveTo(line->rect().left, line->rect().top + by);
+            line->moveTo(line->rect().left, shifted(line->rect().top, by));
         }
     }
 
@@ -194,6 +196,8 @@ void Development::advance() const {
     if (!underWay()) {
         return;
     }
+    // A new project goes on from the progress the game holds, which a saved game may have below 0.
+    countFromZero(s.procentraz);
     s.procentraz += s.opisraz;
     progress_.setText(progressText(s));
     if (s.procentraz <= 99) {

@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "core/MainScreen.h"
 #include "core/Text.h"
+#include "state/Bounded.h"
 #include "work/LevelTable.h"
 #include "work/LevelsLayout.h"
 #include "work/Work.h"
@@ -191,9 +192,11 @@ private:
         bonusesOut_.disable();
     }
 
+    // Each slide stops where its group is shown or hidden; a position still moves only as far as the range
+    // allows, as every position the rules move.
     static void move(const std::vector<Element*>& group, int dx, int dy) {
         for (Element* e : group) {
-            e->moveTo(e->rect().left + dx, e->rect().top + dy);
+            e->moveTo(shifted(e->rect().left, dx), shifted(e->rect().top, dy));
         }
     }
 
