@@ -179,7 +179,13 @@ bool Game::click(Element& element) {
     if (!reachable(element) || !kindTraits(element.kind()).clicked) {
         return false;
     }
-    act({PlayerAction::Kind::Click, element.path()}, [&] { zorb::run(element, &Element::onClick); });
+    act({PlayerAction::Kind::Click, element.path()}, [&] {
+        // A list's click is the click on one of its rows: on a list with no row chosen it does nothing.
+        if (kindTraits(element.kind()).rowClicked && element.itemIndex() < 0) {
+            return;
+        }
+        zorb::run(element, &Element::onClick);
+    });
     return true;
 }
 

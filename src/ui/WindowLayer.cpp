@@ -308,7 +308,7 @@ WindowLayer::View& WindowLayer::build(Window& window) {
         buildElement(view, *element);
     }
 
-    const Rect& r = window.rect();
+    const Rect r = drawnRect(window.rect());
     view.client->setFixedSize(r.width, r.height);
     top->move(r.left, r.top);
     top->setEnabled(window.enabled());
@@ -389,7 +389,7 @@ void WindowLayer::placeCompanions() {
 
 // The companion's frame is taken to be like the screen's: the same window system draws both.
 void WindowLayer::placeCompanion(View& companion) {
-    const Rect& own = companion.window.rect();
+    const Rect own = drawnRect(companion.window.rect());
     View* front = screenInFront();
     QWidget* measured = front != nullptr ? front->top.get() : companion.top.get();
     const QRect frame = measured->frameGeometry();
@@ -425,11 +425,11 @@ void WindowLayer::windowChanged(Window& window, Change change) {
         view->top->setWindowTitle(qtext(window.caption()));
         break;
     case Change::Geometry:
-        view->client->setFixedSize(window.rect().width, window.rect().height);
+        view->client->setFixedSize(drawnRect(window.rect()).width, drawnRect(window.rect()).height);
         if (window.spec().companion) {
             placeCompanion(*view);
         } else {
-            view->top->move(window.rect().left, window.rect().top);
+            view->top->move(drawnRect(window.rect()).left, drawnRect(window.rect()).top);
             placeCompanions();
         }
         break;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -398,6 +400,25 @@ TEST(PictureCache, ChoosesBetweenAPictureAndItsTwinOfTwiceTheSize) {
             EXPECT_EQ(chosen.deviceIndependentSize(), QSizeF(7, 5)) << "laid out at the picture's own size";
         }
     }
+}
+
+// A saved game may place an element anywhere: a place or a size at the ends of the range is drawn without
+// overflowing anything, and the window still paints.
+TEST_F(WindowedGame, ElementsPlacedAtTheEndsOfTheRangeAreDrawn) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const Rect kPlaces[] = {{0, kMax, 100, 16}, {kMin, kMin, 100, 16}, {kMax, 0, kMax, kMax}, {5, 5, kMin, kMin}};
+    startPlaying(QStringLiteral("Игрок"));
+    Window& development = game().window("Form15");
+    development.show();
+    for (const Rect& place : kPlaces) {
+        for (const auto& element : development.elements()) {
+            element->setRect(place);
+        }
+        window("Form15")->repaint();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(window("Form15")->isVisible());
 }
 
 }  // namespace

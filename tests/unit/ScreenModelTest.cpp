@@ -106,3 +106,38 @@ TEST_F(ComponentTest, AComponentIsMadeOnceAndOnlyWhileTheProgramStarts) {
 
 }  // namespace
 }  // namespace zorb
+
+namespace zorb {
+namespace {
+
+// Whatever a script clicks, in whatever window, nothing escapes the game: a list with no row chosen, a
+// panel, a caption. Each window is shown in a fresh game, and every element of it clicked in turn.
+TEST(ClickEverything, NoClickOfAnyElementEscapesTheGame) {
+    std::size_t windows = 0;
+    for (std::size_t w = 0; windows == 0 || w < windows; ++w) {
+        RecordingDialogs dialogs;
+        LinearRandom random;
+        Game game(dialogs, random);
+        game.start();
+        game.type(game.element("Form28.Edit1"), "Вася");
+        game.click(game.element("Form28.Image1"));
+        windows = game.screens.windows().size();
+        Window& window = *game.screens.windows()[w];
+        window.show();
+        for (const auto& element : window.elements()) {
+            for (Element* e = element.get(); e != nullptr; e = e->parent()) {
+                e->show();
+                e->enable();
+            }
+            dialogs.answers.push_back({std::nullopt});
+            dialogs.files.push_back({std::nullopt});
+            EXPECT_NO_THROW(game.click(*element)) << element->path();
+            if (game.ended()) {
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zorb

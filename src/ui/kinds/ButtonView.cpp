@@ -89,7 +89,7 @@ protected:
 
     // A caption too long for one line keeps its font and goes onto two lines.
     void showFont() override {
-        const Rect& r = element_.rect();
+        const Rect r = drawnRect(element_.rect());
         const QString caption = qtext(element_.text());
         const int width = r.width - 2 * kBevel;
         const CaptionFit fit = onScreen(element_) ? fitCaption(groupFont(), caption, width, r.height)

@@ -77,7 +77,7 @@ void ElementView::showPalette() {
 }
 
 void ElementView::showGeometry() {
-    const Rect& r = element_.rect();
+    const Rect r = drawnRect(element_.rect());
     widget()->setGeometry(r.left, r.top, r.width, r.height);
 }
 

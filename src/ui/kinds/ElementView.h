@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -115,11 +118,20 @@ void setFontOf(QWidget* widget, const QFont& font);
 bool usable(const Element& element);
 // The player sees an element while it and every panel around it are visible.
 bool onScreen(const Element& element);
-// Whether the rectangle `inner` lies wholly within `outer`.
+// Whether the rectangle `inner` lies wholly within `outer` (summed wide: a saved game may place an element
+// anywhere).
 inline bool within(const Rect& inner, const Rect& outer) {
+    using Wide = std::int64_t;
     return inner.left >= outer.left && inner.top >= outer.top &&
-           inner.left + inner.width <= outer.left + outer.width &&
-           inner.top + inner.height <= outer.top + outer.height;
+           Wide{inner.left} + inner.width <= Wide{outer.left} + outer.width &&
+           Wide{inner.top} + inner.height <= Wide{outer.top} + outer.height;
+}
+// A place as the window system is given it: a saved game may hold any number for a place or a size, and
+// one far beyond every screen is drawn as far as the window system can still compute with.
+inline Rect drawnRect(const Rect& r) {
+    static constexpr int kFar = 1 << 20;
+    auto bounded = [](int v, int low) { return std::clamp(v, low, kFar); };
+    return {bounded(r.left, -kFar), bounded(r.top, -kFar), bounded(r.width, 0), bounded(r.height, 0)};
 }
 // How a caption shows in the width it has.
 struct CaptionFit {

@@ -85,7 +85,8 @@ private:
     QString programFolder_;
 };
 
-std::pair<int, int> middle(const Rect& r) {
+std::pair<int, int> middle(const Rect& placed) {
+    const Rect r = drawnRect(placed);
     return {r.left + r.width / 2, r.top + r.height / 2};
 }
 

@@ -47,7 +47,7 @@ protected:
     // element has, the label grows downward from its top rather than cut the last line off, as long as no
     // other element shows there; where one does, the caption keeps its place and takes narrower type.
     void showFont() override {
-        const Rect& r = element_.rect();
+        const Rect r = drawnRect(element_.rect());
         const QString caption = qtext(element_.text());
         const bool declaredWrap = element_.spec().look.wordWrap;
         CaptionFit fit = onScreen(element_) ? fitCaption(groupFont(), caption, r.width, r.height)
@@ -75,7 +75,10 @@ private:
     // Whether the label can grow to `height` without running into another element shown below it. It may
     // grow over one it already stands on: the picture of a picture button under its caption.
     bool roomBelow(int height) const {
-        auto area = [](const Rect& r) { return QRect(r.left, r.top, r.width, r.height); };
+        auto area = [](const Rect& placed) {
+            const Rect r = drawnRect(placed);
+            return QRect(r.left, r.top, r.width, r.height);
+        };
         const QRect own = area(element_.rect());
         const QRect grown(own.left(), own.bottom() + 1, own.width(), height - own.height());
         for (const auto& other : element_.window().elements()) {
