@@ -489,4 +489,14 @@ private:
     Check check_;
 };
 
+// A tour whose every stop measures the window shown and expects no problem.
+inline Tour measuredTour(GameUi& ui) {
+    return Tour(ui, [&ui](const Window& window, const std::string& state) {
+        SCOPED_TRACE(window.name() + ", " + state);
+        Measure measure(ui.windows(), window);
+        EXPECT_EQ(measure.problems(), std::vector<std::string>{});
+        EXPECT_GT(measure.checked, 0);
+    });
+}
+
 }  // namespace zorb::ui::fit

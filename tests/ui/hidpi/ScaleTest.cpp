@@ -282,14 +282,7 @@ TEST_F(DoubledScreen, TheCasinoAndItsRouletteAreTwiceAsLargeAndSharp) {
 // whole, in their own type and beside each other, as at the usual scale.
 class DoubledScreenTexts : public DoubledScreen {
 protected:
-    fit::Tour tour() {
-        return fit::Tour(ui_, [this](const Window& window, const std::string& state) {
-            SCOPED_TRACE(window.name() + ", " + state);
-            fit::Measure measure(ui_.windows(), window);
-            EXPECT_EQ(measure.problems(), std::vector<std::string>{});
-            EXPECT_GT(measure.checked, 0);
-        });
-    }
+    fit::Tour tour() { return fit::measuredTour(ui_); }
 };
 
 TEST_F(DoubledScreenTexts, TheSettingsWindowInEveryState) {
