@@ -50,18 +50,23 @@ void Game::GameDialogs::message(const std::string& text) {
     opened([&] { platform_.message(text); });
 }
 
-std::optional<std::string> Game::GameDialogs::askInput(const std::string& title, const std::string& prompt,
-                                                       const std::string& preset, Echo echo) {
+// A box the rule waits for: the tick's messages so far first, and nothing once the program has ended (a
+// box open at the end comes back cancelled).
+template <class Ask>
+std::optional<std::string> Game::GameDialogs::asked(Ask ask) {
     if (closed_) {
         return std::nullopt;
     }
     if (!held_.empty()) {
         showHeld(held_.back());
     }
-    std::optional<std::string> answer = opened([&] { return platform_.input(title, prompt, preset, echo); });
-    if (closed_) {
-        return std::nullopt;
-    }
+    std::optional<std::string> answer = opened(ask);
+    return closed_ ? std::nullopt : answer;
+}
+
+std::optional<std::string> Game::GameDialogs::askInput(const std::string& title, const std::string& prompt,
+                                                       const std::string& preset, Echo echo) {
+    std::optional<std::string> answer = asked([&] { return platform_.input(title, prompt, preset, echo); });
     if (answer && !cp1251::encodable(*answer)) {
         opened([&] { platform_.message(kUnsavableText); });
         return std::nullopt;
@@ -70,25 +75,11 @@ std::optional<std::string> Game::GameDialogs::askInput(const std::string& title,
 }
 
 std::optional<std::string> Game::GameDialogs::openFileName() {
-    if (closed_) {
-        return std::nullopt;
-    }
-    if (!held_.empty()) {
-        showHeld(held_.back());
-    }
-    std::optional<std::string> chosen = opened([&] { return platform_.openFileName(); });
-    return closed_ ? std::nullopt : chosen;
+    return asked([&] { return platform_.openFileName(); });
 }
 
 std::optional<std::string> Game::GameDialogs::saveFileName() {
-    if (closed_) {
-        return std::nullopt;
-    }
-    if (!held_.empty()) {
-        showHeld(held_.back());
-    }
-    std::optional<std::string> chosen = opened([&] { return platform_.saveFileName(); });
-    return closed_ ? std::nullopt : chosen;
+    return asked([&] { return platform_.saveFileName(); });
 }
 
 void Game::GameDialogs::openDocument(const std::string& name) {

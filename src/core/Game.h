@@ -70,6 +70,8 @@ class Game {
         // Counts the box as open while `ask` runs.
         template <class Ask>
         auto opened(Ask ask);
+        template <class Ask>
+        std::optional<std::string> asked(Ask ask);
         void showHeld(std::vector<std::string>& held);
 
         Dialogs& platform_;
