@@ -13,7 +13,25 @@ GameClock::GameClock(Screens& screens) : screens_(screens) {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
         catchUp();
         arm();
+        if (afterTicks) {
+            afterTicks();
+        }
     });
+}
+
+void GameClock::setSpeed(int speed) {
+    speed = knownSpeed(speed) ? speed : 1;
+    if (speed == speed_) {
+        return;
+    }
+    const std::int64_t real = elapsed();
+    fromGame_ += (real - fromReal_) * speed_ - dropped_;
+    fromReal_ = real;
+    dropped_ = 0;
+    speed_ = speed;
+    if (timer_.isActive()) {
+        arm();
+    }
 }
 
 void GameClock::catchUp() {
@@ -36,7 +54,9 @@ void GameClock::arm() {
         return;
     }
     armedFor_ = due;
-    std::int64_t wait = std::max<std::int64_t>(0, due - gameTime());
+    // Real milliseconds, rounded up so that game time has reached the moment when the timer wakes.
+    const std::int64_t ahead = std::max<std::int64_t>(0, due - gameTime());
+    const std::int64_t wait = (ahead + speed_ - 1) / speed_;
     timer_.start(static_cast<int>(std::min<std::int64_t>(wait, 24 * 3600 * 1000)));
 }
 
