@@ -13,9 +13,6 @@ GameClock::GameClock(Screens& screens) : screens_(screens) {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
         catchUp();
         arm();
-        if (afterTicks) {
-            afterTicks();
-        }
     });
 }
 
@@ -39,11 +36,18 @@ void GameClock::catchUp() {
         return;
     }
     std::int64_t target = gameTime();
-    if (const std::int64_t behind = target - screens_.now(); behind > kMaxLagMs) {
-        dropped_ += behind - kMaxLagMs;
-        target = screens_.now() + kMaxLagMs;
+    // Late is how long ago the first timer due should have fired: the wait for a timer is no delay, nor a game
+    // with none running.
+    const std::int64_t due = screens_.nextDue();
+    const std::int64_t late = due < 0 ? 0 : target - std::max(screens_.now(), due);
+    if (late > kMaxLagMs) {
+        dropped_ += late - kMaxLagMs;
+        target -= late - kMaxLagMs;
     }
     screens_.runTimers(target);
+    if (afterTicks) {
+        afterTicks();
+    }
 }
 
 void GameClock::arm() {

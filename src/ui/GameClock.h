@@ -46,11 +46,11 @@ public:
     // would take.
     void setTimeSource(std::function<std::int64_t()> source) { source_ = std::move(source); }
 
-    // Runs once the timers that fell due have fired on their own (not for a catch-up before an action).
+    // Runs after every catch-up, once the timers that fell due have fired.
     std::function<void()> afterTicks;
 
-    // How far game time may fall behind real time before the rest is dropped: a machine that was stopped
-    // or a handler that took long does not replay every missed day at once.
+    // How late, in game time, a timer may fire before the rest of the delay is dropped: a machine that was
+    // stopped or a handler that took long does not replay every missed day at once.
     static constexpr std::int64_t kMaxLagMs = 500;
 
 private:
