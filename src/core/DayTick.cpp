@@ -44,8 +44,13 @@ public:
     void attach() {
         Window& w = main_.window();
         w["Timer1"].onTimer = [this] {
+            monthEnded_ = false;
             for (DayStep step : kDaySteps) {
                 step(game_);
+            }
+            // Once the whole day is done, labels and year included, so what is kept is a game at rest.
+            if (monthEnded_ && game_.onMonthEnd && !game_.ended()) {
+                game_.onMonthEnd();
             }
         };
         w["Timer2"].onTimer = [this] { moodTick(); };
@@ -69,6 +74,7 @@ private:
     Element& day_;        // Label5
     Element& mood_;       // Label6
     Element& countdown_;  // Timer4
+    mutable bool monthEnded_ = false;  // the tick under way ended a month
 };
 
 void DayTick::money() const {
@@ -139,6 +145,7 @@ void DayTick::endMonth(int month) const {
     if (month == 11) {
         ++s.god;
     }
+    monthEnded_ = true;
 }
 
 void DayTick::moodTick() const {

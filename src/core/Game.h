@@ -114,6 +114,9 @@ public:
     void endProgram();
     bool ended() const { return ended_; }
     std::function<void()> onEnded;
+    // Runs after the day tick that ended a month, its charges taken: the desktop's autosave. The runner sets
+    // none.
+    std::function<void()> onMonthEnd;
 
     // The player's actions. Each returns false, and does nothing, when the player could not reach the
     // element at that moment: its window hidden, or it or a container of it hidden or disabled, or a box open.

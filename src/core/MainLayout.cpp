@@ -148,7 +148,8 @@ constexpr WindowSpec kWindow{.name = "Form1",
                              .caption = "Зорбатик v2.0",
                              .rect = {4, 124, 1012, 434},
                              .border = Border::MinimiseOnly,
-                             .background = kSkyBlue};
+                             .background = kSkyBlue,
+                             .hub = true};
 
 // The hint window along the bottom of the screen, below the game's screens; the window layer keeps it clear
 // of a screen that reaches lower.

@@ -118,6 +118,9 @@ struct WindowSpec {
     // own place while that is clear of the screen shown, and beside that screen otherwise, never over it.
     // Its rect stays the game's.
     bool companion = false;
+    // The screen that the activity screens go back to: the desktop hangs its own controls of the game's pace
+    // on it.
+    bool hub = false;
 };
 
 // Where a picture path starts from.

@@ -310,23 +310,24 @@ void SavedGames::save() const {
     if (!chosen || chosen->empty()) {
         return;
     }
-    const std::string path = *chosen + kExtension;
+    if (const std::optional<std::string> error = saveTo(*chosen + kExtension)) {
+        game_.message(*error);
+    }
+}
+
+std::optional<std::string> SavedGames::saveTo(const std::string& path) const {
     std::string earlier;
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
         FileRead old = readFile(path);
         if (old.error) {
-            game_.message("Не удалось сохранить игру: " + *old.error);
-            return;
+            return "Не удалось сохранить игру: " + *old.error;
         }
         earlier = cp1251::decode(old.bytes);
     }
     const std::string text = write(earlier);
     const std::optional<std::string> bytes = cp1251::encode(text);
-    const std::optional<std::string> error = replaceFile(path, bytes ? *bytes : text);
-    if (error) {
-        game_.message(*error);
-    }
+    return replaceFile(path, bytes ? *bytes : text);
 }
 
 std::optional<std::string> SavedGames::chooseAndRead() const {

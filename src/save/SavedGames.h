@@ -31,6 +31,9 @@ public:
 
     // The main screen's "Сохранить": asks for a file and writes the game into it.
     void save() const;
+    // Writes the game into the file at `path`, over its earlier text with the other keys kept, as "Сохранить"
+    // does; the error in Russian when it could not.
+    std::optional<std::string> saveTo(const std::string& path) const;
     // The main screen's "Загрузить": asks for a file and reads the game from it; false when nothing was
     // loaded.
     bool loadFromMenu() const;

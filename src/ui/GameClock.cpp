@@ -16,16 +16,38 @@ GameClock::GameClock(Screens& screens) : screens_(screens) {
     });
 }
 
+void GameClock::setSpeed(int speed) {
+    speed = knownSpeed(speed) ? speed : 1;
+    if (speed == speed_) {
+        return;
+    }
+    const std::int64_t real = elapsed();
+    fromGame_ += (real - fromReal_) * speed_ - dropped_;
+    fromReal_ = real;
+    dropped_ = 0;
+    speed_ = speed;
+    if (timer_.isActive()) {
+        arm();
+    }
+}
+
 void GameClock::catchUp() {
     if (screens_.clockStopped()) {
         return;
     }
     std::int64_t target = gameTime();
-    if (const std::int64_t behind = target - screens_.now(); behind > kMaxLagMs) {
-        dropped_ += behind - kMaxLagMs;
-        target = screens_.now() + kMaxLagMs;
+    // Late is how long ago the first timer due should have fired: the wait for a timer is no delay, nor a game
+    // with none running.
+    const std::int64_t due = screens_.nextDue();
+    const std::int64_t late = due < 0 ? 0 : target - std::max(screens_.now(), due);
+    if (late > kMaxLagMs) {
+        dropped_ += late - kMaxLagMs;
+        target -= late - kMaxLagMs;
     }
     screens_.runTimers(target);
+    if (afterTicks) {
+        afterTicks();
+    }
 }
 
 void GameClock::arm() {
@@ -36,7 +58,9 @@ void GameClock::arm() {
         return;
     }
     armedFor_ = due;
-    std::int64_t wait = std::max<std::int64_t>(0, due - gameTime());
+    // Real milliseconds, rounded up so that game time has reached the moment when the timer wakes.
+    const std::int64_t ahead = std::max<std::int64_t>(0, due - gameTime());
+    const std::int64_t wait = (ahead + speed_ - 1) / speed_;
     timer_.start(static_cast<int>(std::min<std::int64_t>(wait, 24 * 3600 * 1000)));
 }
 

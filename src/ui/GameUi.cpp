@@ -1,5 +1,7 @@
 #include "ui/GameUi.h"
 
+#include <iostream>
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -7,6 +9,7 @@
 #include <QTranslator>
 
 #include "core/SessionRecording.h"
+#include "save/SavedGames.h"
 #include "ui/QtDialogs.h"
 
 // The built-in pictures live in the window layer's library; a static library has to register them.
@@ -83,6 +86,13 @@ GameUi::GameUi(Dialogs* dialogs, QString programFolder, std::ostream* record)
     if (recording_) {
         recording_->catchUp = [this] { clock_.catchUp(); };
     }
+    layer_.setPace({.speed = 1, .autosave = false});
+    clock_.afterTicks = [this] { layer_.refreshStatus(); };
+    game_.onMonthEnd = [this] {
+        if (layer_.pace().autosave) {
+            autosave();
+        }
+    };
     game_.onEnded = [this] {
         if (recording_) {
             recording_->finish();
@@ -99,6 +109,25 @@ GameUi::GameUi(Dialogs* dialogs, QString programFolder, std::ostream* record)
 GameUi::~GameUi() {
     game_.setActionObserver(nullptr);
     game_.setBrowser(nullptr);  // the window layer's browser goes before the game
+}
+
+void GameUi::usePlayerSettings(const QString& file) {
+    layer_.setPace(readPaceSettings(file));
+    layer_.onPaceChanged = [this, file] {
+        if (!writePaceSettings(layer_.pace(), file)) {
+            std::cerr << "zorbatik: не удалось записать настройки в «" << file.toStdString() << "»\n";
+        }
+    };
+}
+
+bool GameUi::autosave() {
+    const QString file = autosaveFile.isEmpty() ? autosavePath() : autosaveFile;
+    const std::optional<std::string> error = game_.component<save::SavedGames>().saveTo(file.toStdString());
+    if (error) {
+        std::cerr << "zorbatik: автосохранение не записано в «" << file.toStdString() << "»: " << *error << "\n";
+        return false;
+    }
+    return true;
 }
 
 void GameUi::start() {

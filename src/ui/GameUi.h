@@ -46,6 +46,16 @@ public:
     // The splash, painted while every window is made, then the pre-game settings window.
     void start();
 
+    // Takes the pace from the desktop's settings file and keeps every change of it there (the program does, at
+    // start). Until then the game runs at its own speed with the autosave off, and writes no settings: a test
+    // leaves the player's files alone.
+    void usePlayerSettings(const QString& file = paceSettingsFile());
+    // Writes the game into the autosave's file; a failure is one line on standard error, and play goes on.
+    // False when nothing was written.
+    bool autosave();
+    // Where the autosave goes; the saves folder's "Автосохранение.velmorazorb" unless set.
+    QString autosaveFile;
+
     // What happens once the game has ended and its windows are closed: leaving the event loop.
     std::function<void()> onQuit;
 

@@ -2,9 +2,13 @@
 
 #include <vector>
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QShortcut>
 #include <QScreen>
@@ -13,6 +17,7 @@
 #include <QWidget>
 
 #include "core/Game.h"
+#include "core/StatusLine.h"
 #include "engine/ElementKinds.h"
 #include "ui/FocusOrder.h"
 #include "ui/CompanionPlace.h"
@@ -89,6 +94,10 @@ struct WindowLayer::View {
     // The picture button that the pointer was last seen over, until it leaves it.
     const PictureButton* pointedButton = nullptr;
     std::uint64_t shownAt = 0;  // when it was last shown: the screen shown last is the one in front
+    // The desktop's own: the status line under the client area, and on the hub the pace's menu items.
+    QLabel* status = nullptr;
+    std::vector<QAction*> speeds;
+    QAction* autosave = nullptr;
 };
 
 // Sees every pointer move of the program once, whichever widget it went to first, and the pointer leaving a
@@ -240,6 +249,7 @@ void WindowLayer::play(const std::function<void()>& action) {
     }
     action();
     clock_.arm();
+    refreshStatus();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -264,7 +274,7 @@ WindowLayer::View& WindowLayer::build(Window& window) {
     GameWindow* top = view.top.get();
     top->setObjectName(qtext(window.name()));
     top->setWindowFlags(flagsFor(declared.border));
-    top->setWindowTitle(qtext(window.caption()));
+    top->setWindowTitle(titleOf(window));
     top->setMouseTracking(true);
     top->onFocusStep = [this, &view](bool next) { return stepFocus(view, next); };
     if (!declared.back.empty()) {
@@ -306,6 +316,12 @@ WindowLayer::View& WindowLayer::build(Window& window) {
 
     for (const auto& element : window.elements()) {
         buildElement(view, *element);
+    }
+    if (declared.hub) {
+        addPaceMenus(view);
+    }
+    if (declared.hub || !declared.back.empty()) {
+        addStatusLine(view);
     }
 
     const Rect r = drawnRect(window.rect());
@@ -353,6 +369,7 @@ void WindowLayer::buildElement(View& view, Element& element) {
 
 void WindowLayer::showWindow(View& view) {
     view.shownAt = ++shown_;
+    updateStatusLine(view);
     if (view.window.spec().companion) {
         placeCompanion(view);
     }
@@ -422,7 +439,7 @@ void WindowLayer::windowChanged(Window& window, Change change) {
     }
     switch (change) {
     case Change::Text:
-        view->top->setWindowTitle(qtext(window.caption()));
+        view->top->setWindowTitle(titleOf(window));
         break;
     case Change::Geometry:
         view->client->setFixedSize(drawnRect(window.rect()).width, drawnRect(window.rect()).height);
@@ -644,6 +661,161 @@ void WindowLayer::pressBack(View& view) {
     }
     if (Element* back = view.window.find(view.window.spec().back); back != nullptr) {
         play([&] { game_.click(*back); });
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The pace and the status line: the desktop's own, no element of any window
+
+namespace {
+
+constexpr int kSpeeds[] = {1, 2, 4, 8};
+
+QString speedText(int speed) {
+    return QStringLiteral("×") + QString::number(speed);
+}
+
+}  // namespace
+
+QString WindowLayer::titleOf(const Window& window) const {
+    const QString caption = qtext(window.caption());
+    if (!window.spec().hub || pace_.speed == 1) {
+        return caption;
+    }
+    return caption + QStringLiteral(" — скорость ") + speedText(pace_.speed);
+}
+
+void WindowLayer::addPaceMenus(View& view) {
+    QLayout* layout = view.top->layout();
+    auto* bar = qobject_cast<QMenuBar*>(layout->menuBar());
+    if (bar == nullptr) {
+        bar = new QMenuBar(view.top.get());
+        layout->setMenuBar(bar);
+    }
+    QMenu* speedMenu = bar->addMenu(QStringLiteral("Скорость"));
+    speedMenu->setObjectName(QStringLiteral("paceSpeed"));
+    auto* group = new QActionGroup(speedMenu);
+    for (int speed : kSpeeds) {
+        QAction* item = speedMenu->addAction(speedText(speed));
+        item->setCheckable(true);
+        group->addAction(item);
+        QObject::connect(item, &QAction::triggered, [this, speed] {
+            PaceSettings chosen = pace_;
+            chosen.speed = speed;
+            choosePace(chosen);
+        });
+        view.speeds.push_back(item);
+    }
+    QMenu* autosaveMenu = bar->addMenu(QStringLiteral("Автосохранение"));
+    autosaveMenu->setObjectName(QStringLiteral("paceAutosave"));
+    view.autosave = autosaveMenu->addAction(QStringLiteral("Сохранять игру в конце каждого месяца"));
+    view.autosave->setCheckable(true);
+    QObject::connect(view.autosave, &QAction::triggered, [this](bool on) {
+        PaceSettings chosen = pace_;
+        chosen.autosave = on;
+        choosePace(chosen);
+    });
+    // + and − step through the speeds; the = key is + without Shift. A field that has the focus keeps its
+    // own characters.
+    for (auto [key, faster] : {std::pair{Qt::Key_Plus, true}, std::pair{Qt::Key_Equal, true},
+                               std::pair{Qt::Key_Minus, false}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), view.top.get());
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, [this, faster] { stepSpeed(faster); });
+        auto* keypad = new QShortcut(QKeySequence(key | Qt::KeypadModifier), view.top.get());
+        keypad->setContext(Qt::WindowShortcut);
+        QObject::connect(keypad, &QShortcut::activated, [this, faster] { stepSpeed(faster); });
+    }
+    showPace();
+}
+
+void WindowLayer::stepSpeed(bool faster) {
+    const auto* at = std::find(std::begin(kSpeeds), std::end(kSpeeds), pace_.speed);
+    const auto index = at - std::begin(kSpeeds);
+    const auto last = static_cast<std::ptrdiff_t>(std::size(kSpeeds)) - 1;
+    PaceSettings chosen = pace_;
+    chosen.speed = kSpeeds[std::clamp<std::ptrdiff_t>(index + (faster ? 1 : -1), 0, last)];
+    choosePace(chosen);
+}
+
+void WindowLayer::choosePace(const PaceSettings& pace) {
+    if (pace == pace_) {
+        showPace();  // a checked item unchecked by hand is checked again
+        return;
+    }
+    setPace(pace);
+    if (onPaceChanged) {
+        onPaceChanged();
+    }
+}
+
+void WindowLayer::setPace(const PaceSettings& pace) {
+    pace_ = pace;
+    if (!GameClock::knownSpeed(pace_.speed)) {
+        pace_.speed = 1;
+    }
+    // What fell due at the old speed fires first; game time then goes on from where it is.
+    if (!closing_ && !game_.ended()) {
+        clock_.catchUp();
+    }
+    clock_.setSpeed(pace_.speed);
+    showPace();
+}
+
+void WindowLayer::showPace() {
+    for (const auto& [window, view] : views_) {
+        if (!window->spec().hub) {
+            continue;
+        }
+        for (std::size_t i = 0; i < view->speeds.size(); ++i) {
+            view->speeds[i]->setChecked(kSpeeds[i] == pace_.speed);
+        }
+        if (view->autosave != nullptr) {
+            view->autosave->setChecked(pace_.autosave);
+        }
+        view->top->setWindowTitle(titleOf(*window));
+    }
+}
+
+// One line under the client area, so it covers no element of the screen; its own width never widens the window.
+void WindowLayer::addStatusLine(View& view) {
+    view.status = new QLabel(view.top.get());
+    view.status->setObjectName(QStringLiteral("statusLine"));
+    view.status->setTextFormat(Qt::RichText);
+    view.status->setFrameShape(QFrame::StyledPanel);
+    view.status->setFrameShadow(QFrame::Sunken);
+    view.status->setContentsMargins(4, 1, 4, 1);
+    view.status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    view.status->setFixedHeight(view.status->fontMetrics().height() + 6);
+    view.top->layout()->addWidget(view.status);
+    updateStatusLine(view);
+}
+
+void WindowLayer::updateStatusLine(View& view) {
+    if (view.status == nullptr) {
+        return;
+    }
+    const GameState& state = game_.state;
+    const QString countdown = qtext(status::loseCountdown(state)).toHtmlEscaped();
+    QString text;
+    if (!view.window.spec().hub) {
+        text = qtext(status::activityLine(state)).toHtmlEscaped().replace(QStringLiteral(" "), QStringLiteral("&nbsp;"));
+    }
+    if (!countdown.isEmpty()) {
+        text += (text.isEmpty() ? QString() : QStringLiteral("&nbsp;&nbsp;&nbsp;")) +
+                QStringLiteral("<span style=\"color:#d00000; font-weight:bold\">") + countdown +
+                QStringLiteral("</span>");
+    }
+    if (view.status->text() != text) {
+        view.status->setText(text);
+    }
+}
+
+void WindowLayer::refreshStatus() {
+    for (const auto& [window, view] : views_) {
+        if (view->status != nullptr && view->top->isVisible()) {
+            updateStatusLine(*view);
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/Screen.h"
 #include "ui/GameBrowser.h"
+#include "ui/PaceSettings.h"
 
 class QAction;
 class QWidget;
@@ -58,6 +59,18 @@ public:
     // The browser that the game gives its orders to; the internet screen's browser element shows them.
     GameBrowser& browser() { return browser_; }
 
+    // The pace of the game, which the desktop keeps itself and no game window holds: the clock's speed, chosen
+    // from a menu of our own on the hub screen or stepped by its + and − keys and shown in its title, and the
+    // autosave switch in a menu beside it.
+    void setPace(const PaceSettings& pace);
+    const PaceSettings& pace() const { return pace_; }
+    // Runs when the player changed the pace.
+    std::function<void()> onPaceChanged;
+
+    // Brings the status lines under the screens up to the game state: the player's state under each activity
+    // screen, the seconds left before losing under the hub while the mood is 0.
+    void refreshStatus();
+
     // Closes every window for good: the program ends.
     void closeAll();
     // Takes a window's widgets down for good and lets go of the pictures its elements show, while the game
@@ -90,6 +103,15 @@ private:
     void focusFirst(View& view);
     void pressBack(View& view);
 
+    // What the desktop adds to the game's windows of its own.
+    void addPaceMenus(View& view);
+    void addStatusLine(View& view);
+    void updateStatusLine(View& view);
+    void choosePace(const PaceSettings& pace);
+    void stepSpeed(bool faster);
+    void showPace();
+    QString titleOf(const Window& window) const;
+
     // Every action of the player goes through here: due timers fire first so that game time is current
     // when the action starts a timer, and the clock waits for whatever the action left due.
     void play(const std::function<void()>& action);
@@ -102,6 +124,7 @@ private:
     std::unordered_map<const QWidget*, Element*> elementOf_;
     std::unordered_set<const Window*> destroyed_;
     std::unique_ptr<HoverFilter> hoverFilter_;
+    PaceSettings pace_;
     bool closing_ = false;
     std::uint64_t shown_ = 0;  // windows shown so far
 };

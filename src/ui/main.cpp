@@ -145,6 +145,7 @@ int main(int argc, char** argv) {
     // Installed, the game keeps its pictures and its guide in a data folder of its own.
     zorb::ui::setInstalledFolders(zorb::ui::findInstalledFolders(QCoreApplication::applicationDirPath()));
     zorb::ui::GameUi ui(nullptr, {}, record.is_open() ? &record : nullptr);
+    ui.usePlayerSettings();
     ui.start();
     if (options.quitWhenShown) {
         ui.windows().whenPainted(ui.game().mainWindow(),
