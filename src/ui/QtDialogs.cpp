@@ -60,6 +60,18 @@ void QtDialogs::message(const std::string& text) {
     box.exec();
 }
 
+// What the desktop says about a document it could not show: the game does not wait for it, as it does not
+// wait for the viewer, so it is no box of the game's and game time goes on as in the script runner.
+void QtDialogs::notice(const std::string& text) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, kTitle, QString::fromStdString(text), QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    ok->setText(QStringLiteral("OK"));
+    ok->setIcon(QIcon());
+    box->show();
+}
+
 std::optional<std::string> QtDialogs::askInput(const std::string& title, const std::string& prompt,
                                                const std::string& preset, Echo echo) {
     QInputDialog dialog;
@@ -95,7 +107,7 @@ void QtDialogs::openDocument(const std::string& name) {
     // The guide is looked for in the current folder, then in the installed game's data folder.
     const QString file = picturePath(QString::fromStdString(name), PictureBase::CurrentFolder, {});
     if (!QFileInfo(file).isFile()) {
-        message("Файл " + name + " не найден");
+        notice("Файл " + name + " не найден");
         return;
     }
     // The desktop's viewer starts on its own and the game goes on without waiting for it. The opener tells
@@ -126,7 +138,7 @@ void QtDialogs::openDocument(const std::string& name) {
 void QtDialogs::showDocument(const QString& file) {
     QFile document(file);
     if (!document.open(QIODevice::ReadOnly)) {
-        message("Не удалось открыть файл " + QFileInfo(file).fileName().toStdString());
+        notice("Не удалось открыть файл " + QFileInfo(file).fileName().toStdString());
         return;
     }
     if (!document_) {

@@ -41,6 +41,7 @@ protected:
 private:
     void waiting() const;
     void showDocument(const QString& file);
+    void notice(const std::string& text);
 
     QObject openers_;  // the running openers, which go with the dialogs
     std::unique_ptr<QPlainTextEdit> document_;

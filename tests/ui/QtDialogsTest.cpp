@@ -102,19 +102,25 @@ TEST_F(Guide, AViewerThatOpensTheFileLeavesTheGameWindowless) {
     EXPECT_FALSE(QTest::qWaitFor([] { return !shown().empty(); }, 1000));
 }
 
+// The desktop's word on a missing guide: a notice the game does not wait for.
 TEST_F(Guide, AMissingFileIsReported) {
-    QString said;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box != nullptr) {
-            said = box->text();
-            box->close();
-        }
-    });
-    watch.start(5);
     dialogs_.opener = QStringLiteral("false");
     dialogs_.openDocument("no-such-guide.txt");
-    EXPECT_EQ(said, QStringLiteral("Файл no-such-guide.txt не найден"));
+    QMessageBox* notice = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(top); box != nullptr && box->isVisible()) {
+                    notice = box;
+                }
+            }
+            return notice != nullptr;
+        },
+        1000));
+    EXPECT_EQ(notice->text(), QStringLiteral("Файл no-such-guide.txt не найден"));
+    EXPECT_FALSE(notice->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    notice->close();
     EXPECT_TRUE(shown().empty());
 }
 
