@@ -49,6 +49,19 @@ hyperfine -N -w 2 -r 10 --export-json "$tmp/saves.json" "$build/zorbatik-script 
   "$build/zorbatik-script $tmp/saves.scenario" > /dev/null
 python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"]; print("   %.2f ms for a save and a load" % ((r[1]["mean"]-r[0]["mean"])*1000/200))' "$tmp/saves.json"
 
+echo "== Saving and loading a game of ten years with its history (50 of each, against the ten years alone)"
+cp "$tmp/years.scenario" "$tmp/years-saves.scenario"
+for _ in $(seq 1 50); do
+  echo "file \"$tmp/years\"" >> "$tmp/years-saves.scenario"
+  echo 'menu Form1.N2' >> "$tmp/years-saves.scenario"
+  echo "file \"$tmp/years.velmorazorb\"" >> "$tmp/years-saves.scenario"
+  echo 'menu Form1.N3' >> "$tmp/years-saves.scenario"
+done
+hyperfine -N -w 1 -r 5 --export-json "$tmp/years-saves.json" "$build/zorbatik-script $tmp/years.scenario" \
+  "$build/zorbatik-script $tmp/years-saves.scenario" > /dev/null
+python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"]; print("   %.2f ms for a save and a load, %d bytes a file" % ((r[1]["mean"]-r[0]["mean"])*1000/50, int(sys.argv[2])))' \
+  "$tmp/years-saves.json" "$(stat -c %s "$tmp/years.velmorazorb")"
+
 echo "== Start-up on a virtual display ($runs interleaved runs each)"
 for f in "$build/zorbatik" "$build/src/ui/libzorbatik_ui.a" "$build/libzorbatik_core.a"; do
   [ -e "$f" ] || { echo "bench.sh: $f is missing: build the game first (tools/test.sh)" >&2; exit 1; }
