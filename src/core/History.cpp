@@ -33,6 +33,11 @@ void History::record(const GameState& s) {
     if (days_.empty()) {
         firstDay_ = static_cast<std::int64_t>(s.s);
     }
+    if (days_.size() >= kLongest) {
+        constexpr std::ptrdiff_t kYear = 365;
+        days_.erase(days_.begin(), days_.begin() + kYear);
+        firstDay_ += kYear;
+    }
     days_.push_back(day);
 }
 

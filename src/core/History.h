@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ public:
     // The series' names as the player reads them.
     static constexpr std::array<std::string_view, kSeriesCount> kSeriesNames{
         "Деньги", "Опыт", "Настроение", "Прибыль компаний", "Посетители"};
+
+    // A hundred game years of days are kept at most: past them the oldest year goes, so that a saved game
+    // always loads its history back.
+    static constexpr std::size_t kLongest = 100 * 365;
 
     // Adds the day that has just ended, as the state holds it after the day's steps.
     void record(const GameState& state);

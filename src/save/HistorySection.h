@@ -5,9 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace zorb {
-class History;
-}
+#include "core/History.h"
 
 // The history's own section of a saved game, after the game's four: "[История]" with plain keys.
 //   days=N            the number of days kept, 0 to kLongestHistory
@@ -19,8 +17,8 @@ class History;
 namespace zorb::save {
 
 inline constexpr std::string_view kHistorySection = "История";
-// A hundred game years of days: a longer section is no history of a game.
-inline constexpr std::int64_t kLongestHistory = 100 * 365;
+// A longer section is no history of a game.
+inline constexpr std::int64_t kLongestHistory = static_cast<std::int64_t>(History::kLongest);
 
 class IniDocument;
 

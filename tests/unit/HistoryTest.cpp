@@ -74,6 +74,21 @@ TEST_F(HistoryTest, EveryDayEndAddsTheDaysFigures) {
     EXPECT_EQ(History::date(kept[0]), "02.01.2000");
 }
 
+// A hundred years at most are kept, the oldest year going first, so that every saved history loads again.
+TEST(HistoryBound, TheOldestYearGoesPastAHundredYears) {
+    History history;
+    GameState s;
+    for (std::size_t i = 0; i <= History::kLongest; ++i) {
+        s.s = static_cast<std::int64_t>(i) + 1;
+        s.d = static_cast<std::int64_t>(i);
+        history.record(s);
+    }
+    EXPECT_EQ(history.size(), History::kLongest - 364);
+    EXPECT_EQ(history.firstDay(), 366);
+    EXPECT_EQ(history.days().front().money, 365);
+    EXPECT_EQ(history.days().back().money, static_cast<std::int32_t>(History::kLongest));
+}
+
 // The month's and the year's ends are kept with the dates the calendar gives them.
 TEST_F(HistoryTest, DatesFollowTheCalendar) {
     days(365);
