@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Benchmarks of the game (not a test): ten game years in the script runner, saving and loading (a new game, and
 # one of ten years with its history), the start-up time and memory of the game against a minimal Qt program on a
-# virtual display, the start-up with one visit to
-# the internet screen, the frame rate of the longest animations, and the processor use on the main screen.
+# virtual display, the start-up with one visit to the internet screen, the frame rate of the longest animations,
+# and the processor use on the main screen.
 # Usage: tools/bench.sh [runs]   (needs a built build/ folder: tools/test.sh or tools/play.sh first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
