@@ -143,6 +143,25 @@ TEST_F(HistoryWindowTest, ThePointerReadsADayAndTheViewZoomsFromAMonthToTheWhole
     EXPECT_EQ(label(w, "historySpan"), QStringLiteral("Показано: 400 дней из 400"));
 }
 
+// A game loaded while the window is open brings its own history, shorter or none at all.
+TEST_F(HistoryWindowTest, AGameLoadedWhileItIsOpenShowsItsOwnHistory) {
+    play(400);
+    HistoryWindow* w = opened();
+    w->findChild<QPushButton*>(QStringLiteral("historyYear"))->click();
+    moveOver(w->chart(), QPoint(w->chart()->width() - 2, w->chart()->height() / 2));
+    game().history.reset(0);
+    ui_.windows().refreshStatus();
+    EXPECT_EQ(w->daysShown(), 0);
+    EXPECT_EQ(label(w, "historySpan"), QStringLiteral("Нет ни одного дня"));
+    EXPECT_EQ(label(w, "historyReading"), QStringLiteral("История пуста"));
+    w->chart()->grab();
+    play(3);
+    ui_.windows().refreshStatus();
+    EXPECT_EQ(w->daysShown(), 3);
+    EXPECT_EQ(w->firstDayShown(), 0);
+    EXPECT_EQ(label(w, "historyReading"), QStringLiteral("03.01.2000: Деньги — 120"));
+}
+
 TEST_F(HistoryWindowTest, TheExportWritesTheChosenFileAndACancelWritesNothing) {
     play(3);
     QTemporaryDir folder;
