@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Benchmarks of the game (not a test): ten game years in the script runner, saving and loading, the start-up
-# time and memory of the game against a minimal Qt program on a virtual display, the start-up with one visit to
-# the internet screen, the frame rate of the longest animations, and the processor use on the main screen.
+# Benchmarks of the game (not a test): ten game years in the script runner, saving and loading (a new game, and
+# one of ten years with its history), the start-up time and memory of the game against a minimal Qt program on a
+# virtual display, the start-up with one visit to the internet screen, the frame rate of the longest animations,
+# and the processor use on the main screen.
 # Usage: tools/bench.sh [runs]   (needs a built build/ folder: tools/test.sh or tools/play.sh first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -48,6 +49,17 @@ done
 hyperfine -N -w 2 -r 10 --export-json "$tmp/saves.json" "$build/zorbatik-script $tmp/base.scenario" \
   "$build/zorbatik-script $tmp/saves.scenario" > /dev/null
 python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"]; print("   %.2f ms for a save and a load" % ((r[1]["mean"]-r[0]["mean"])*1000/200))' "$tmp/saves.json"
+
+echo "== Saving and loading a game of ten years with its history (100 saves, then 100 loads, against the years alone)"
+cp "$tmp/years.scenario" "$tmp/years-saves.scenario"
+for _ in $(seq 1 100); do echo "file \"$tmp/years\""; echo 'menu Form1.N2'; done >> "$tmp/years-saves.scenario"
+cp "$tmp/years.scenario" "$tmp/years-loads.scenario"
+for _ in $(seq 1 100); do echo "file \"$tmp/years.velmorazorb\""; echo 'menu Form1.N3'; done >> "$tmp/years-loads.scenario"
+"$build/zorbatik-script" "$tmp/years-saves.scenario" > /dev/null
+hyperfine -N -w 1 -r 5 --export-json "$tmp/years-saves.json" "$build/zorbatik-script $tmp/years.scenario" \
+  "$build/zorbatik-script $tmp/years-saves.scenario" "$build/zorbatik-script $tmp/years-loads.scenario" > /dev/null
+python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"]; print("   %.2f ms for a save, %.2f ms for a load, %d bytes a file" % ((r[1]["mean"]-r[0]["mean"])*10, (r[2]["mean"]-r[0]["mean"])*10, int(sys.argv[2])))' \
+  "$tmp/years-saves.json" "$(stat -c %s "$tmp/years.velmorazorb")"
 
 echo "== Start-up on a virtual display ($runs interleaved runs each)"
 for f in "$build/zorbatik" "$build/src/ui/libzorbatik_ui.a" "$build/libzorbatik_core.a"; do

@@ -48,6 +48,10 @@ public:
             for (DayStep step : kDaySteps) {
                 step(game_);
             }
+            // The day's figures, once every step has had its say and before the month's autosave keeps them.
+            if (!game_.ended()) {
+                game_.history.record(game_.state);
+            }
             // Once the whole day is done, labels and year included, so what is kept is a game at rest.
             if (monthEnded_ && game_.onMonthEnd && !game_.ended()) {
                 game_.onMonthEnd();

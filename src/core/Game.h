@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/History.h"
 #include "engine/Platform.h"
 #include "engine/Screen.h"
 #include "state/GameState.h"
@@ -92,6 +93,8 @@ public:
     Screens screens;
     Dialogs& dialogs;
     RandomSource& random;
+    // The player's figures of each day played, for the desktop's charts; no rule reads it.
+    History history;
 
     // Program start: the splash, every window created in the game's order with its creation step, then
     // the pre-game settings window. `onSplash` runs while the splash is shown, before the other windows

@@ -476,6 +476,19 @@ private:
     // The test's own reach into the game.
     void set(const Words& w) { Target::resolve(game_, w[1]).set(w[2]); }
     void print(const Words& w) { transcript_.write(w[1] + " = " + Target::resolve(game_, w[1]).value()); }
+    // The desktop's history of the player's figures: a line of its size, then one line a day.
+    void printHistory(const Words&) {
+        const History& history = game_.history;
+        transcript_.write("history: " + std::to_string(history.size()) + " days from day " +
+                          std::to_string(history.firstDay()));
+        std::int64_t n = history.firstDay();
+        for (const HistoryDay& day : history.days()) {
+            transcript_.write("history " + std::to_string(n++) + " " + History::date(day) +
+                              " d=" + std::to_string(day.money) + " o=" + std::to_string(day.experience) +
+                              " l=" + std::to_string(day.mood) + " profit=" + std::to_string(day.profit) +
+                              " hosts=" + std::to_string(day.visitors));
+        }
+    }
     void expect(const Words& w) {
         std::string actual = Target::resolve(game_, w[1]).value();
         if (actual != w[2]) {
@@ -594,6 +607,7 @@ const Session::Command Session::kCommands[] = {
     {"hold", 1, &Session::hold},
     {"set", 2, &Session::set},
     {"print", 1, &Session::print},
+    {"print-history", 0, &Session::printHistory},
     {"expect", 2, &Session::expect},
     {"expect-message", 1, &Session::expectMessage},
     {"expect-input", 1, &Session::expectInput},

@@ -17,6 +17,7 @@
 #include "engine/Cp1251.h"
 #include "engine/Numbers.h"
 #include "internet/Internet.h"
+#include "save/HistorySection.h"
 #include "save/Ini.h"
 #include "save/SaveTable.h"
 
@@ -252,6 +253,8 @@ std::string SavedGames::write(const std::string& earlier) const {
         }
         doc.write(t.section, t.key, value);
     }
+    // After the game's sections, where a new section goes.
+    writeHistory(doc, game_.history);
     return doc.text();
 }
 
@@ -299,6 +302,8 @@ int SavedGames::read(const std::string& text) const {
             break;
         }
     }
+    // The history is the file's if it holds a sound one; else it starts over from the day loaded.
+    readHistory(doc, game_.history, game_.state.s);
     // What the file does not keep but its game implies.
     internet::restoreSiteAddress(game_);
     companyButtons_.restoreSite();

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QShortcut>
 #include <QScreen>
@@ -19,9 +21,12 @@
 #include "core/Game.h"
 #include "core/StatusLine.h"
 #include "engine/ElementKinds.h"
+#include "save/HistorySection.h"
 #include "ui/FocusOrder.h"
 #include "ui/CompanionPlace.h"
 #include "ui/GameClock.h"
+#include "ui/HistoryWindow.h"
+#include "ui/SavedGamesDialog.h"
 #include "ui/PictureCache.h"
 #include "ui/kinds/ElementView.h"
 
@@ -319,6 +324,7 @@ WindowLayer::View& WindowLayer::build(Window& window) {
     }
     if (declared.hub) {
         addPaceMenus(view);
+        addHistoryMenu(view);
     }
     if (declared.hub || !declared.back.empty()) {
         addStatusLine(view);
@@ -817,6 +823,60 @@ void WindowLayer::refreshStatus() {
             updateStatusLine(*view);
         }
     }
+    if (history_ != nullptr && history_->isVisible()) {
+        history_->refresh();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The history of the player's figures
+
+void WindowLayer::addHistoryMenu(View& view) {
+    auto* bar = qobject_cast<QMenuBar*>(view.top->layout()->menuBar());
+    if (bar == nullptr) {
+        bar = new QMenuBar(view.top.get());
+        view.top->layout()->setMenuBar(bar);
+    }
+    QMenu* menu = bar->addMenu(QStringLiteral("История"));
+    menu->setObjectName(QStringLiteral("history"));
+    QObject::connect(menu->addAction(QStringLiteral("Графики…")), &QAction::triggered, [this] { showHistory(); });
+    QObject::connect(menu->addAction(QStringLiteral("Экспорт истории в CSV…")), &QAction::triggered,
+                     [this] { exportHistory(); });
+}
+
+void WindowLayer::showHistory() {
+    if (closing_) {
+        return;
+    }
+    if (history_ == nullptr) {
+        history_ = std::make_unique<HistoryWindow>(game_.history);
+    }
+    history_->refresh();
+    history_->show();
+    history_->raise();
+    history_->activateWindow();
+}
+
+QWidget* WindowLayer::historyWindow() const {
+    return history_.get();
+}
+
+void WindowLayer::exportHistory() {
+    if (closing_) {
+        return;
+    }
+    const QString chosen =
+        chooseCsvFile ? chooseCsvFile()
+                      : QFileDialog::getSaveFileName(nullptr, QStringLiteral("Экспорт истории в CSV"),
+                                                     SavedGamesDialog::savesFolder() + QStringLiteral("/История.csv"),
+                                                     QStringLiteral("Таблицы CSV (*.csv)"), nullptr,
+                                                     QFileDialog::DontUseNativeDialog);
+    if (chosen.isEmpty()) {
+        return;
+    }
+    if (const std::optional<std::string> error = save::exportHistoryCsv(game_.history, chosen.toStdString())) {
+        QMessageBox::warning(nullptr, QStringLiteral("История"), QString::fromStdString(*error));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -875,6 +935,9 @@ void WindowLayer::closeAll() {
     QApplication::closeAllWindows();
     for (auto& [window, view] : views_) {
         view->top->close();
+    }
+    if (history_ != nullptr) {
+        history_->close();
     }
 }
 

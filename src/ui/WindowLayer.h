@@ -26,6 +26,7 @@ namespace zorb::ui {
 class ElementView;
 class GameClock;
 class GameWindow;
+class HistoryWindow;
 
 // Keeps a real window for every game window the player has seen, in step with the screen model, and
 // turns the player's clicks, typing and pointer moves into the game's actions. A window's widgets are
@@ -67,6 +68,16 @@ public:
     // Runs when the player changed the pace.
     std::function<void()> onPaceChanged;
 
+    // The history of the player's figures, which the desktop shows in a window of its own ("История", made on
+    // first use) and exports as CSV, both from a menu of our own on the hub screen. The window is null until
+    // then.
+    void showHistory();
+    QWidget* historyWindow() const;
+    // The export: asks for a file (`chooseCsvFile`, Qt's save dialog unless a test gives its own; an empty
+    // name cancels) and writes the history into it, telling the player of a failure.
+    void exportHistory();
+    std::function<QString()> chooseCsvFile;
+
     // Brings the status lines under the screens up to the game state: the player's state under each activity
     // screen, the seconds left before losing under the hub while the mood is 0.
     void refreshStatus();
@@ -106,6 +117,7 @@ private:
     // What the desktop adds to the game's windows of its own.
     void addPaceMenus(View& view);
     void addStatusLine(View& view);
+    void addHistoryMenu(View& view);
     void updateStatusLine(View& view);
     void choosePace(const PaceSettings& pace);
     void stepSpeed(bool faster);
@@ -125,6 +137,7 @@ private:
     std::unordered_set<const Window*> destroyed_;
     std::unique_ptr<HoverFilter> hoverFilter_;
     PaceSettings pace_;
+    std::unique_ptr<HistoryWindow> history_;
     bool closing_ = false;
     std::uint64_t shown_ = 0;  // windows shown so far
 };

@@ -13,6 +13,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -280,6 +281,42 @@ TEST_F(DoubledScreen, TheCasinoAndItsRouletteAreTwiceAsLargeAndSharp) {
 
 // At twice the pixel density the type is laid out anew at other sizes: every window still shows its texts
 // whole, in their own type and beside each other, as at the usual scale.
+// The desktop's own chart window: drawn sharp at twice the size, its texts whole, the pointer read in the game's
+// coordinates.
+TEST_F(DoubledScreen, TheHistoryChartIsDrawnAtTwiceTheSize) {
+    startPlaying();
+    for (int day = 0; day < 60; ++day) {
+        game().state.d = 100 + day * day;
+        game().state.day = day % 30;
+        game().state.mesiac = day / 30;
+        game().history.record(game().state);
+    }
+    auto* menu = window("Form1")->findChild<QMenu*>(QStringLiteral("history"));
+    ASSERT_NE(menu, nullptr);
+    menu->actions().at(0)->trigger();
+    QWidget* shown = ui_.windows().historyWindow();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+    auto* chart = shown->findChild<QWidget*>(QStringLiteral("historyChart"));
+    ASSERT_NE(chart, nullptr);
+    const QImage image = chart->grab().toImage();
+    EXPECT_EQ(image.devicePixelRatio(), kScale);
+    EXPECT_EQ(image.width(), chart->width() * kScale);
+    int line = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            line += (image.pixel(x, y) & 0xFFFFFF) == 0x000080 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(line, chart->width() * kScale) << "the line drawn at its doubled width";
+    for (auto* label : shown->findChildren<QLabel*>()) {
+        EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+    }
+    moveOver(chart, QPoint(chart->width() - 2, chart->height() / 2));
+    auto* reading = shown->findChild<QLabel*>(QStringLiteral("historyReading"));
+    EXPECT_EQ(reading->text(), QStringLiteral("30.02.2000: Деньги — 3\u00A0581"));
+}
+
 class DoubledScreenTexts : public DoubledScreen {
 protected:
     fit::Tour tour() { return fit::measuredTour(ui_); }
