@@ -278,9 +278,9 @@ std::string SavedGames::write(const std::string& earlier) const {
 }
 
 int SavedGames::read(const std::string& text) const {
-    const std::vector<std::pair<std::size_t, std::string>> keys = keysIn(IniDocument::parse(text));
+    const IniDocument doc = IniDocument::parse(text);
     int found = 0;
-    for (const auto& [place, value] : keys) {
+    for (const auto& [place, value] : keysIn(doc)) {
         const Target& t = targets_[place];
         ++found;
         if (t.kind == Kind::Caption) {
