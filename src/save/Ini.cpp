@@ -46,6 +46,16 @@ std::optional<std::string_view> keyOf(std::string_view line) {
     return trimmed(line.substr(0, equals));
 }
 
+// The value of a key line as read gives it.
+std::string_view valueOf(const std::string& line) {
+    std::string_view value = trimmed(std::string_view(line).substr(line.find('=') + 1));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
 }  // namespace
 
 std::string IniDocument::fold(std::string_view name) {
@@ -153,13 +163,19 @@ std::optional<std::string> IniDocument::read(std::string_view sectionName, std::
     if (found == section->keys.end()) {
         return std::nullopt;
     }
-    const std::string& line = section->lines[found->second];
-    std::string_view value = trimmed(std::string_view(line).substr(line.find('=') + 1));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front()) {
-        value = value.substr(1, value.size() - 2);
+    return std::string(valueOf(section->lines[found->second]));
+}
+
+void IniDocument::forEachKey(
+    const std::function<void(const std::string& section, const std::string& key, std::string_view value)>& take)
+    const {
+    // The index holds the first section of each name, and a section's index the first line of each key.
+    for (const auto& [sectionName, at] : sectionIndex_) {
+        const Section& section = sections_[at];
+        for (const auto& [key, line] : section.keys) {
+            take(sectionName, key, valueOf(section.lines[line]));
+        }
     }
-    return std::string(value);
 }
 
 void IniDocument::write(std::string_view sectionName, std::string_view key, std::string_view value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,11 @@ public:
     // The value of a key as the profile functions give it: blanks around it taken off, and one pair of
     // quotation marks around the whole value too. Empty when the section or the key is missing.
     std::optional<std::string> read(std::string_view section, std::string_view key) const;
+    // Every key that read finds, once each, in no particular order: its section's name and its own, both
+    // folded, and the value read gives.
+    void forEachKey(
+        const std::function<void(const std::string& section, const std::string& key, std::string_view value)>&
+            take) const;
     void write(std::string_view section, std::string_view key, std::string_view value);
 
     // The same name as the profile functions compare them: Latin and Cyrillic letters in one case.

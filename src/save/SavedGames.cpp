@@ -1,5 +1,6 @@
 #include "save/SavedGames.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -172,8 +173,29 @@ SavedGames::SavedGames(Game& game)
       main_(game.component<MainScreen>()),
       companyButtons_(game.component<companies::CompanyButtons>()) {
     for (const SaveKey& key : saveKeys()) {
+        byName_[IniDocument::fold(key.section)][IniDocument::fold(key.key)].push_back(targets_.size());
         targets_.push_back(resolve(key.section, key.key));
     }
+}
+
+std::vector<std::pair<std::size_t, std::string>> SavedGames::keysIn(const IniDocument& doc) const {
+    std::vector<std::pair<std::size_t, std::string>> found;
+    doc.forEachKey([&](const std::string& section, const std::string& key, std::string_view value) {
+        const auto inSection = byName_.find(section);
+        if (inSection == byName_.end()) {
+            return;
+        }
+        const auto places = inSection->second.find(key);
+        if (places == inSection->second.end()) {
+            return;
+        }
+        for (const std::size_t place : places->second) {
+            found.emplace_back(place, std::string(value));
+        }
+    });
+    // The keys take effect in the table's order, whatever the file's.
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return found;
 }
 
 SavedGames::Target SavedGames::resolve(std::string_view section, const std::string& key) const {
@@ -261,22 +283,19 @@ std::string SavedGames::write(const std::string& earlier) const {
 int SavedGames::read(const std::string& text) const {
     const IniDocument doc = IniDocument::parse(text);
     int found = 0;
-    for (const Target& t : targets_) {
-        const std::optional<std::string> value = doc.read(t.section, t.key);
-        if (!value) {
-            continue;
-        }
+    for (const auto& [place, value] : keysIn(doc)) {
+        const Target& t = targets_[place];
         ++found;
         if (t.kind == Kind::Caption) {
-            t.element->setText(*value);
+            t.element->setText(value);
             continue;
         }
         if (t.kind == Kind::Text) {
-            *t.text = *value;
+            *t.text = value;
             continue;
         }
         // A number that is not one leaves its target as it was.
-        const TypedNumber number = readNumber(*value);
+        const TypedNumber number = readNumber(value);
         if (!number.ok()) {
             continue;
         }
@@ -347,11 +366,8 @@ std::optional<std::string> SavedGames::chooseAndRead() const {
     }
     const std::string text = cp1251::decode(file.bytes);
     // A file with none of the game's keys is no saved game: nothing of the game changes.
-    const IniDocument doc = IniDocument::parse(text);
-    for (const Target& t : targets_) {
-        if (doc.read(t.section, t.key)) {
-            return text;
-        }
+    if (!keysIn(IniDocument::parse(text)).empty()) {
+        return text;
     }
     game_.message("Файл «" + *chosen + "» - не сохранённая игра Зорбатика");
     return std::nullopt;

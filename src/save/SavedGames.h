@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace zorb {
@@ -19,6 +22,8 @@ class CompanyButtons;
 
 // Saving the game to an INI file and loading it back.
 namespace zorb::save {
+
+class IniDocument;
 
 // Saved games carry this ending, added to the name the player chose.
 inline constexpr const char* kExtension = ".velmorazorb";
@@ -58,6 +63,8 @@ private:
     };
 
     Target resolve(std::string_view section, const std::string& key) const;
+    // The game's keys that a text holds, by their places in targets_ in order, each with its value.
+    std::vector<std::pair<std::size_t, std::string>> keysIn(const IniDocument& doc) const;
     std::optional<std::string> chooseAndRead() const;
 
     Game& game_;
@@ -65,6 +72,9 @@ private:
     MainScreen& main_;
     const companies::CompanyButtons& companyButtons_;
     std::vector<Target> targets_;
+    // The places in targets_ by the folded names of section and key: a text is searched for its own keys,
+    // not for all of the game's.
+    std::unordered_map<std::string, std::unordered_map<std::string, std::vector<std::size_t>>> byName_;
 };
 
 // Writes a file so that the old one survives any failure: a new file beside it, then put in its place.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameFixture.h"
@@ -102,6 +104,50 @@ TEST_F(SaveTest, EveryKeyMakesTheRoundTrip) {
     }
     const std::optional<std::string> bytes = cp1251::encode(written);
     ASSERT_TRUE(bytes.has_value()) << "every text of the game fits the code page";
+}
+
+// The file's order of sections and keys does not matter, nor the case of their names, and of a section or a
+// key given twice the first counts, as the desktop's profile functions read them.
+TEST_F(SaveTest, KeysAreFoundInAnyOrderAndCaseAndTheFirstOfTwoCounts) {
+    scramble();
+    const std::string written = saved().write("");
+    std::vector<std::pair<std::string, std::vector<std::string>>> sections;
+    std::istringstream lines(written);
+    for (std::string line; std::getline(lines, line);) {
+        line.pop_back();  // the CR
+        if (line.rfind('[', 0) == 0) {
+            sections.push_back({line, {}});
+        } else if (!line.empty()) {
+            sections.back().second.push_back(line);
+        }
+    }
+    ASSERT_GT(sections.size(), 1u);
+    std::string shuffled;
+    for (auto section = sections.rbegin(); section != sections.rend(); ++section) {
+        shuffled += section->first + "\r\n";
+        for (auto line = section->second.rbegin(); line != section->second.rend(); ++line) {
+            const std::size_t equals = line->find('=');
+            std::string key = line->substr(0, equals);
+            for (char& c : key) {
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            }
+            shuffled += key + line->substr(equals) + "\r\n" + key + "=7\r\n";
+        }
+    }
+    for (const auto& [header, keys] : sections) {
+        shuffled += header + "\r\n";
+        for (const std::string& line : keys) {
+            shuffled += line.substr(0, line.find('=')) + "=7\r\n";
+        }
+    }
+
+    RecordingDialogs otherDialogs;
+    LinearRandom otherRandom;
+    Game other(otherDialogs, otherRandom);
+    other.start();
+    auto& otherSaved = other.component<save::SavedGames>();
+    EXPECT_EQ(otherSaved.read(shuffled), static_cast<int>(save::saveKeys().size()));
+    EXPECT_EQ(otherSaved.write(""), written);
 }
 
 TEST_F(SaveTest, TheFileGetsItsEndingAndIsWrittenInTheCyrillicCodePage) {
