@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "core/History.h"
 #include "engine/Cp1251.h"
 #include "engine/RecordingDialogs.h"
 #include "save/SavedGames.h"
@@ -119,6 +120,7 @@ public:
     StartedGame() : game_(dialogs_, random_), check_(std::getenv("ZORBATIK_FUZZ_CHECK") != nullptr) {
         game_.start();
         state_ = game_.state;
+        history_ = game_.history;
         for (Window* w : game_.screens.windows()) {
             windows_.emplace(w, WindowAtStart(*w));
             for (const auto& e : w->elements()) {
@@ -139,6 +141,7 @@ public:
 private:
     void putBack() {
         game_.state = state_;
+        game_.history = history_;
         // Putting a value back is itself a change: the lists are taken first.
         std::vector<Element*> elements;
         std::vector<Window*> windows;
@@ -157,6 +160,9 @@ private:
     void checkBack() const {
         if (!(game_.state == state_)) {
             notBack("the state");
+        }
+        if (game_.history.size() != history_.size() || game_.history.firstDay() != history_.firstDay()) {
+            notBack("the history");
         }
         if (!dialogs_.messages.empty() || game_.ended()) {
             notBack("a message or the program's end");
@@ -178,6 +184,7 @@ private:
     Game game_;
     const bool check_;
     zorb::GameState state_;
+    zorb::History history_;
     std::unordered_map<const Window*, WindowAtStart> windows_;
     std::unordered_map<const Element*, ElementAtStart> elements_;
     ChangeLog log_;
