@@ -384,15 +384,15 @@ std::int64_t Screens::nextDue() const {
     return next;
 }
 
-// The earliest due running timer, the first in firing order among equal ones.
+// The earliest due running timer, the first in firing order among equal ones, if it is due by `until`.
 Element* Screens::firstDue(std::int64_t until) const {
     Element* first = nullptr;
     for (Element* timer : running_) {
-        if (timer->due() <= until && (first == nullptr || timer->due() < first->due())) {
+        if (first == nullptr || timer->due() < first->due()) {
             first = timer;
         }
     }
-    return first;
+    return first != nullptr && first->due() <= until ? first : nullptr;
 }
 
 void Screens::runTimers(std::int64_t until) {
