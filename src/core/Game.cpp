@@ -96,6 +96,10 @@ void Game::GameDialogs::runTick(const std::function<void()>& tick) {
         held_.pop_back();
         throw;
     }
+    if (held_.back().empty()) {
+        held_.pop_back();  // the usual tick, which said nothing
+        return;
+    }
     std::vector<std::string> held = std::move(held_.back());
     held_.pop_back();
     showHeld(held);

@@ -64,9 +64,10 @@ void Element::changed(Change change) {
     window_.screens().elementChanged(*this, change);
 }
 
-void Element::setText(std::string text) {
+void Element::setText(std::string_view text) {
     if (text != text_) {
-        text_ = std::move(text);
+        text_.assign(text);
+        ++textChanges_;
         changed(Change::Text);
     }
 }
@@ -86,6 +87,9 @@ void Element::setEnabled(bool enabled) {
     if (kind_ == ElementKind::Timer && enabled) {
         // A timer switched on ticks first one full interval later.
         due_ = window_.screens().now() + interval_;
+    }
+    if (kind_ == ElementKind::Timer) {
+        window_.screens().timerChanged(*this);
     }
     changed(kind_ == ElementKind::Timer ? Change::Timer : Change::Enabled);
 }
@@ -153,6 +157,9 @@ void Element::setInterval(int interval) {
     interval_ = interval;
     if (enabled_) {
         due_ = window_.screens().now() + interval_;  // a new interval starts the count again
+    }
+    if (kind_ == ElementKind::Timer) {
+        window_.screens().timerChanged(*this);
     }
     changed(Change::Timer);
 }
@@ -294,7 +301,11 @@ Window& Screens::addWindow(const WindowSpec& spec, std::span<const ElementSpec> 
     }
     windows_.push_back(std::move(window));
     order_.push_back(made);
-    timers_.insert(timers_.end(), made->timers().begin(), made->timers().end());
+    for (Element* timer : made->timers()) {
+        timer->timerIndex_ = static_cast<int>(timers_.size());
+        timers_.push_back(timer);
+        timerChanged(*timer);
+    }
     return *made;
 }
 
@@ -342,28 +353,46 @@ void Screens::windowChanged(Window& window, Change change) {
     }
 }
 
+void Screens::timerChanged(Element& timer) {
+    if (timer.timerIndex_ < 0) {
+        return;  // its window is still being made; it joins the clock with the window
+    }
+    const bool running = timer.enabled() && timer.interval() > 0;
+    if (running == timer.running_) {
+        return;
+    }
+    timer.running_ = running;
+    auto at = std::lower_bound(running_.begin(), running_.end(), timer.timerIndex_,
+                               [](const Element* listed, int index) { return listed->timerIndex_ < index; });
+    if (running) {
+        running_.insert(at, &timer);
+    } else {
+        running_.erase(at);
+    }
+}
+
 std::int64_t Screens::nextDue() const {
     std::int64_t next = -1;
     if (stopped_) {
         return next;
     }
-    for (const Element* timer : timers_) {
-        if (timer->enabled() && timer->interval() > 0 && (next < 0 || timer->due() < next)) {
+    for (const Element* timer : running_) {
+        if (next < 0 || timer->due() < next) {
             next = timer->due();
         }
     }
     return next;
 }
 
+// The earliest due running timer, the first in firing order among equal ones, if it is due by `until`.
 Element* Screens::firstDue(std::int64_t until) const {
     Element* first = nullptr;
-    for (Element* timer : timers_) {
-        if (timer->enabled() && timer->interval() > 0 && timer->due() <= until &&
-            (first == nullptr || timer->due() < first->due())) {
+    for (Element* timer : running_) {
+        if (first == nullptr || timer->due() < first->due()) {
             first = timer;
         }
     }
-    return first;
+    return first != nullptr && first->due() <= until ? first : nullptr;
 }
 
 void Screens::runTimers(std::int64_t until) {

@@ -152,7 +152,12 @@ public:
 
     // The caption of a label, button, panel or menu item, or the text of an edit field, combo box or memo.
     const std::string& text() const { return text_; }
-    void setText(std::string text);
+    // Writes the text only when it differs, into the room the old one had: a line a timer rebuilds on every
+    // tick costs nothing while it reads the same.
+    void setText(std::string_view text);
+    // How many times the text has changed: a rule that keeps a line up to date can tell that nobody else has
+    // written it since.
+    std::uint64_t textChanges() const { return textChanges_; }
 
     bool visible() const { return visible_; }
     void setVisible(bool visible);
@@ -208,6 +213,7 @@ private:
     ElementKind kind_;
     int number_;
     std::string text_;
+    std::uint64_t textChanges_ = 0;
     bool visible_;
     bool enabled_;
     Rect rect_;
@@ -220,6 +226,8 @@ private:
     bool showHint_ = false;
     int interval_;
     std::int64_t due_ = 0;  // game time of the next tick while the timer runs
+    int timerIndex_ = -1;   // a timer's place in the firing order for equal due times
+    bool running_ = false;  // a timer in the clock's list of running ones
 };
 
 // A picture with a caption label on top, as its table row declares it: a click on either does the same, and
@@ -353,11 +361,16 @@ private:
     void elementChanged(Element& element, Change change);
     void windowChanged(Window& window, Change change);
     Element* firstDue(std::int64_t until) const;
+    // A timer was switched on or off or given a new interval: the list of running ones follows.
+    void timerChanged(Element& timer);
 
     std::vector<std::unique_ptr<Window>> windows_;
     std::vector<Window*> order_;
     std::unordered_map<std::string_view, Window*> byName_;
     std::vector<Element*> timers_;  // in firing order for equal due times
+    // The timers that are on with a positive interval, in the same order: only they can fire, and the clock
+    // looks at them alone (most of the game's many timers are off at any moment).
+    std::vector<Element*> running_;
     ScreenObserver* observer_ = nullptr;
     std::uint64_t changes_ = 0;
     Element* hintTarget_ = nullptr;

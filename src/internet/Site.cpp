@@ -3,6 +3,7 @@
 
 #include "core/Game.h"
 #include "core/MainScreen.h"
+#include "core/NumberLine.h"
 #include "core/Text.h"
 #include "internet/Internet.h"
 #include "internet/SiteTables.h"
@@ -217,21 +218,21 @@ private:
     }
 
     // A number of the counter, moved so that its last digit stays in place.
-    static void showCount(Element& line, std::int64_t value) {
-        const std::string digits = str(value);
-        line.setText(digits);
+    static void showCount(NumberLine& count, std::int64_t value) {
+        count.show(value);
         if (value > 0) {
-            const int extra = static_cast<int>(digits.size()) - 1;
+            Element& line = count.element();
+            const int extra = static_cast<int>(line.text().size()) - 1;
             line.moveTo(kCounterOnes - kCounterDigitWidth * extra, line.rect().top);
         }
     }
 
     void showStatistics() const {
         const GameState& s = game_.state;
-        popularity_.setText("Популярность: " + str(s.popul) + "%");
-        design_.setText("Дизайн: " + str(s.dizain) + "%");
-        totalSpace_.setText("Места на сайте(всего): " + str(s.mestonasaite) + " MB");
-        freeSpace_.setText("Свободного места на сайте: " + str(s.ostmestanasaite) + " MB");
+        popularity_.show("Популярность: ", s.popul, "%");
+        design_.show("Дизайн: ", s.dizain, "%");
+        totalSpace_.show("Места на сайте(всего): ", s.mestonasaite, " MB");
+        freeSpace_.show("Свободного места на сайте: ", s.ostmestanasaite, " MB");
     }
 
     void showUpdateDate() const {
@@ -268,17 +269,17 @@ private:
     Element& monthly_;         // Label9
     Element& space_;           // Label20
     Element& siteAddress_;     // Label19: the address, empty while there is no site
-    Element& popularity_;      // Label21
-    Element& updated_;         // Label22
-    Element& design_;          // Label23
-    Element& totalSpace_;      // Label24
-    Element& freeSpace_;       // Label25
+    mutable NumberLine popularity_;  // Label21
+    Element& updated_;               // Label22
+    mutable NumberLine design_;      // Label23
+    mutable NumberLine totalSpace_;  // Label24
+    mutable NumberLine freeSpace_;   // Label25
     ElementGroup siteBlock_;   // with the improvement buttons
     ElementGroup counter_;     // the picture and its three lines
-    Element& totalVisits_;     // Label16
-    Element& tickVisits_;      // Label17
-    Element& visitors_;        // Label18
-    Element& visitorTimer_;    // Timer1
+    mutable NumberLine totalVisits_;  // Label16
+    mutable NumberLine tickVisits_;   // Label17
+    mutable NumberLine visitors_;     // Label18
+    Element& visitorTimer_;           // Timer1
 };
 
 }  // namespace

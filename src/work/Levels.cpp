@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "core/MainScreen.h"
+#include "core/NumberLine.h"
 #include "core/Text.h"
 #include "state/Bounded.h"
 #include "work/LevelTable.h"
@@ -74,7 +75,7 @@ private:
     // Every second, shown or not: the experience line, and the levels it has reached, which stay reached.
     void checkExperience() const {
         GameState& s = game_.state;
-        experience_.setText("Текущее количество опыта: " + str(s.o));
+        experience_.show("Текущее количество опыта: ", s.o);
         for (int k = 1; k <= kLevelCount; ++k) {
             if (s.o >= kLevels[k - 1].threshold) {
                 s.levelReached[k] = 1;
@@ -204,7 +205,7 @@ private:
     MainScreen& main_;
     Window& window_;
     Element& mainStatus_;     // Form1.Label30
-    Element& experience_;     // Label2
+    mutable NumberLine experience_;  // Label2
     Element& statusHeading_;  // Label3, which leads the status group
     Element& bonusHeading_;   // Label10, which leads the bonus group
     Element& check_;          // Timer1
