@@ -118,8 +118,9 @@ void Game::GameDialogs::showHeld(std::vector<std::string>& held) {
 }
 
 void Game::GameDialogs::showHeldMessages() {
-    for (std::vector<std::string>& held : held_) {
-        showHeld(held);
+    // By place, not by reference: a box shown here may let a tick hold messages of its own.
+    for (std::size_t i = 0; i < held_.size(); ++i) {
+        showHeld(held_[i]);
     }
 }
 
