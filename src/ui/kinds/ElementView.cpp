@@ -40,6 +40,9 @@ void ElementView::update(Change change) {
     case Change::Items:
         showItems();
         break;
+    case Change::ItemAdded:
+        showAddedItems();
+        break;
     case Change::ItemIndex:
         showItemIndex();
         break;

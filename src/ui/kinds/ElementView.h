@@ -69,6 +69,8 @@ public:
 protected:
     virtual void showText() {}
     virtual void showItems() {}
+    // Rows were added at the end of the list; a view that cannot add rows shows the whole list anew.
+    virtual void showAddedItems() { showItems(); }
     virtual void showItemIndex() {}
     virtual void showEnabled();
     void showHint();

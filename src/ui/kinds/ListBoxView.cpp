@@ -15,6 +15,9 @@ class RowList : public QListWidget {
 public:
     explicit RowList(QWidget* parent) : QListWidget(parent) {
         setSelectionMode(QAbstractItemView::SingleSelection);
+        // Every row is as high as the next: the list is laid out without asking each row its size, which a list
+        // of thousands growing by a row a millisecond could not afford.
+        setUniformItemSizes(true);
         connect(this, &QListWidget::clicked, [this](const QModelIndex& index) {
             if (index.isValid() && onRowChosen) {
                 onRowChosen(index.row());
@@ -64,17 +67,22 @@ protected:
     QPalette::ColorRole textRole() const override { return QPalette::Text; }
 
     void showItems() override {
-        const QStringList rows = rowsOf(element_);
         {
             QSignalBlocker quiet(list_);
             list_->clear();
-            list_->addItems(rows);
-            // The game's list rows are 13 pixels high: screens place things beside a row by that measure.
-            for (int row = 0; row < list_->count(); ++row) {
-                list_->item(row)->setSizeHint(QSize(0, kRowHeight));
-            }
         }
+        appendRows();
         showItemIndex();
+    }
+
+    // The port scan adds a row a millisecond to a list of thousands: only the new rows are made, the rows
+    // before them stay as they are.
+    void showAddedItems() override {
+        if (list_->count() > static_cast<int>(element_.items().size())) {
+            showItems();
+            return;
+        }
+        appendRows();
     }
 
     void showItemIndex() override {
@@ -86,6 +94,18 @@ protected:
     }
 
 private:
+    // Adds the model's rows that the list does not show yet.
+    void appendRows() {
+        const std::vector<std::string>& items = element_.items();
+        QSignalBlocker quiet(list_);
+        for (auto row = static_cast<std::size_t>(list_->count()); row < items.size(); ++row) {
+            auto* item = new QListWidgetItem(qtext(items[row]));
+            // The game's list rows are 13 pixels high: screens place things beside a row by that measure.
+            item->setSizeHint(QSize(0, kRowHeight));
+            list_->addItem(item);
+        }
+    }
+
     RowList* list_;
 };
 
