@@ -60,6 +60,8 @@ public:
     virtual void showAll();
     // Brings the view in step with one change of its element.
     virtual void update(Change change);
+    // Shows at once what the view put off showing (a list that grows faster than a screen shows).
+    virtual void showDeferred() {}
     // The panel around the element was shown, hidden, enabled or disabled.
     virtual void panelChanged(Change) {}
     // Tells a screen reader anew what the element is called, for an element that takes its name from another

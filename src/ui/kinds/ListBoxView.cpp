@@ -1,6 +1,8 @@
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "core/Game.h"
 #include "ui/kinds/ElementView.h"
@@ -47,11 +49,15 @@ protected:
 };
 
 constexpr int kRowHeight = 13;
+// The shortest time between two pictures of a list that grows row by row: a screen shows no more than that.
+constexpr int kFrameMs = 16;
 
 class ListBoxView : public ElementView {
 public:
     ListBoxView(Element& element, WindowContext& window, QWidget* holder)
         : ElementView(element, window), list_(new RowList(holder)) {
+        nextFrame_.setSingleShot(true);
+        QObject::connect(&nextFrame_, &QTimer::timeout, [this] { showDeferred(); });
         list_->onRowChosen = [this](int row) {
             play([&](Game& game) {
                 if (!game.select(element_, row)) {
@@ -63,10 +69,21 @@ public:
 
     QWidget* widget() const override { return list_; }
 
+    void showDeferred() override {
+        nextFrame_.stop();
+        shown_.start();
+        if (behind_) {
+            behind_ = false;
+            appendRows();
+            showItemIndex();
+        }
+    }
+
 protected:
     QPalette::ColorRole textRole() const override { return QPalette::Text; }
 
     void showItems() override {
+        behind_ = false;
         {
             QSignalBlocker quiet(list_);
             list_->clear();
@@ -82,10 +99,15 @@ protected:
             showItems();
             return;
         }
-        appendRows();
+        if (paceFrames()) {
+            appendRows();
+        }
     }
 
     void showItemIndex() override {
+        if (behind_) {
+            return;  // the row chosen is among the rows still to be shown
+        }
         QSignalBlocker quiet(list_);
         list_->setCurrentRow(element_.itemIndex());
         if (element_.itemIndex() < 0) {
@@ -106,7 +128,29 @@ private:
         }
     }
 
+    // A list that grows a row a millisecond is shown once a frame, not once a row: laying out a list of
+    // thousands and drawing it a thousand times a second is more than a screen can show. The rows added within
+    // kFrameMs of the last ones shown, and the row chosen among them, are shown together at the end of that
+    // time, or once the timer that adds them stops; a row added after a pause is shown at once. Whether the new
+    // rows are shown now.
+    bool paceFrames() {
+        if (behind_) {
+            return false;
+        }
+        const qint64 since = shown_.isValid() ? shown_.elapsed() : kFrameMs;
+        if (since >= kFrameMs) {
+            shown_.start();
+            return true;
+        }
+        behind_ = true;
+        nextFrame_.start(static_cast<int>(kFrameMs - since));
+        return false;
+    }
+
     RowList* list_;
+    QTimer nextFrame_;
+    QElapsedTimer shown_;  // when the list last showed the rows added to it
+    bool behind_ = false;  // rows were added that the list does not show yet
 };
 
 }  // namespace
