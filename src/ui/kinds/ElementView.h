@@ -99,8 +99,20 @@ protected:
 class CaptionView : public ElementView {
 public:
     using ElementView::ElementView;
+    void showAll() override;
     void update(Change change) override;
     void panelChanged(Change change) override;
+
+protected:
+    // Whether the caption's fit depends on where the element stands and not only on its size: a wrapped caption
+    // may take the room below its place.
+    virtual bool fitFollowsPlace() const { return false; }
+
+private:
+    // The element's size when its caption was last fitted to it: a caption slid across the window a pixel a
+    // millisecond keeps its fit.
+    int fittedWidth_ = -1;
+    int fittedHeight_ = -1;
 };
 
 // Makes the view of one element, with its widget inside `holder` (the client area, a panel, a submenu).
