@@ -123,7 +123,7 @@ void Element::setItems(std::vector<std::string> items) {
 
 void Element::addItem(std::string item) {
     items_.push_back(std::move(item));
-    changed(Change::Items);
+    changed(Change::ItemAdded);
 }
 
 void Element::setItemIndex(int index) {

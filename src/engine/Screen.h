@@ -126,8 +126,9 @@ struct WindowSpec {
 // Where a picture path starts from.
 enum class PictureBase { ProgramFolder, CurrentFolder };
 
-// What changed on a window or element, for the window layer to redraw.
-enum class Change { Text, Visible, Enabled, Geometry, Picture, Items, ItemIndex, Hint, Timer, Font };
+// What changed on a window or element, for the window layer to redraw. `ItemAdded`: rows were added at the end
+// of the list, the rows before them and the chosen row as they were; `Items`: the list is new.
+enum class Change { Text, Visible, Enabled, Geometry, Picture, Items, ItemAdded, ItemIndex, Hint, Timer, Font };
 
 class ScreenObserver {
 public:

@@ -192,7 +192,8 @@ void Attack::startScan() {
 
 // One port a millisecond, the last one listed selected, until the open port. A desktop clock cannot wake the
 // scan every millisecond, so each tick lists the ports of all the milliseconds since the one before: the scan
-// takes its game time whatever the clock delivers, and the list is rebuilt once a tick, not once a port.
+// takes its game time whatever the clock delivers. The ports are added to the end of the list, whose earlier
+// rows stay as they are, and the last one is selected once a tick, not once a port.
 //
 // The ports count from 0 to the open port, which the scan drew below kPorts. A saved game may hold any numbers
 // here: the scan then counts from 0 and stops at the last port there is, so the list cannot grow for years.
@@ -203,17 +204,10 @@ void Attack::scan() {
     scannedUntil_ = now;
     const std::int64_t open = std::min<std::int64_t>(s.invalidport, kPorts - 1);
     countFromZero(s.porty);
-    if (due <= 1) {
+    do {
         s.porty += 1;
         ports_.addItem(str(s.porty));
-    } else {
-        std::vector<std::string> rows = ports_.items();
-        do {
-            s.porty += 1;
-            rows.push_back(str(s.porty));
-        } while (--due > 0 && s.porty < open);
-        ports_.setItems(std::move(rows));
-    }
+    } while (--due > 0 && s.porty < open);
     ports_.setItemIndex(static_cast<int>(ports_.items().size()) - 1);
     if (s.porty >= open) {
         script_.enable();

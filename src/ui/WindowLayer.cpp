@@ -465,11 +465,17 @@ void WindowLayer::windowChanged(Window& window, Change change) {
 }
 
 void WindowLayer::elementChanged(Element& element, Change change) {
+    View* view = viewOf(element.window());
     if (change == Change::Timer) {
         clock_.arm();
+        // What a timer of the window was adding to its lists is all shown once the timer starts or stops.
+        if (view != nullptr) {
+            for (const auto& [inner, innerView] : view->elements) {
+                innerView->showDeferred();
+            }
+        }
         return;
     }
-    View* view = viewOf(element.window());
     if (view == nullptr) {
         return;
     }

@@ -123,8 +123,31 @@ TEST_F(HackingWindow, TheScanKeepsItsLastPortInSight) {
 
     auto* ports = widget<QListWidget>("Form21.ListBox1");
     ASSERT_NE(ports, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !game().element("Form21.Timer2").enabled(); }, 20000));
+    // The rows are added to the list, not made anew each tick: the first rows shown stay the same rows, and
+    // each tick the last one is the one selected and in sight.
+    ASSERT_TRUE(QTest::qWaitFor([ports] { return ports->count() >= 20; }, 20000));
+    std::vector<QListWidgetItem*> first;
+    for (int row = 0; row < 20; ++row) {
+        first.push_back(ports->item(row));
+    }
+    const Element& scanner = game().element("Form21.Timer2");
+    int shown = ports->count();
+    int looks = 0;
+    while (scanner.enabled()) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ports->count() != shown || !scanner.enabled(); }, 20000));
+        shown = ports->count();
+        ++looks;
+        QListWidgetItem* last = ports->item(shown - 1);
+        ASSERT_EQ(ports->currentRow(), shown - 1) << "after " << shown << " ports";
+        ASSERT_TRUE(last->isSelected()) << "after " << shown << " ports";
+        ASSERT_TRUE(ports->viewport()->rect().intersects(ports->visualItemRect(last))) << "after " << shown;
+    }
+    EXPECT_GT(looks, 1);
+    ASSERT_FALSE(scanner.enabled());
     ASSERT_EQ(ports->count(), 300);
+    for (int row = 0; row < 20; ++row) {
+        EXPECT_EQ(ports->item(row), first[static_cast<std::size_t>(row)]) << "row " << row << " was made anew";
+    }
     EXPECT_EQ(ports->item(299)->text(), QStringLiteral("300"));
     EXPECT_EQ(ports->currentRow(), 299);
     EXPECT_TRUE(ports->viewport()->rect().intersects(ports->visualItemRect(ports->item(299))))

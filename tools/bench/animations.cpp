@@ -4,12 +4,16 @@
 // that reached the screen, and the animation's duration is the real time from its timer's first tick to the
 // tick that stops it. Run on a display (the benchmark script gives it a virtual one).
 //
+// The processor time is the whole program's (all its threads) over the same span, as a share of one core.
+//
 // Usage: animations [repeats]   (each animation is played that many times, figures are their sums)
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
+
+#include <time.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -87,9 +91,17 @@ private:
 
 struct Figures {
     double seconds = 0;
+    double processorSeconds = 0;
     int frames = 0;
     int ticks = 0;
 };
+
+// The processor time the program has used so far, in nanoseconds.
+qint64 processorTime() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<qint64>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 // The animation run by the game timers `first` (whose first tick starts it) and `last` (whose stop ends it).
 class Animation {
@@ -104,11 +116,14 @@ public:
         bool ended = false;
         int ticks = 0;
         qint64 endedAt = 0;
+        qint64 processorAtStart = 0;
+        qint64 processorAtEnd = 0;
         // The frames painted from the first tick up to the tick that stops the animation.
         auto end = [&] {
             if (!ended) {
                 ended = true;
                 endedAt = clock.nsecsElapsed();
+                processorAtEnd = processorTime();
                 counter.counting = false;
             }
         };
@@ -118,6 +133,7 @@ public:
             if (!started) {
                 started = true;
                 clock.start();
+                processorAtStart = processorTime();
                 counter.counting = true;
             }
             ++ticks;
@@ -145,6 +161,7 @@ public:
             return false;
         }
         total.seconds += static_cast<double>(endedAt) / 1e9;
+        total.processorSeconds += static_cast<double>(processorAtEnd - processorAtStart) / 1e9;
         total.frames += counter.frames;
         total.ticks += ticks;
         return true;
@@ -156,8 +173,9 @@ private:
 };
 
 void report(const char* name, const Figures& f) {
-    std::printf("%-40s %7.3f s  %5d frames  %6.1f fps  (%d timer ticks)\n", name, f.seconds, f.frames,
-                f.seconds > 0 ? f.frames / f.seconds : 0.0, f.ticks);
+    std::printf("%-40s %7.3f s  %5d frames  %6.1f fps  %5.1f%% of a core  (%d timer ticks)\n", name, f.seconds,
+                f.frames, f.seconds > 0 ? f.frames / f.seconds : 0.0,
+                f.seconds > 0 ? 100 * f.processorSeconds / f.seconds : 0.0, f.ticks);
 }
 
 [[noreturn]] void fail(const char* what) {

@@ -40,6 +40,9 @@ void ElementView::update(Change change) {
     case Change::Items:
         showItems();
         break;
+    case Change::ItemAdded:
+        showAddedItems();
+        break;
     case Change::ItemIndex:
         showItemIndex();
         break;
@@ -109,9 +112,22 @@ void ElementView::click() {
 // ---------------------------------------------------------------------------------------------------------
 
 // Captions are fitted when they come on screen: hidden ones would load fonts nobody sees.
+void CaptionView::showAll() {
+    ElementView::showAll();
+    fittedWidth_ = element_.rect().width;
+    fittedHeight_ = element_.rect().height;
+}
+
 void CaptionView::update(Change change) {
     ElementView::update(change);
-    if (change == Change::Text || change == Change::Visible || change == Change::Geometry) {
+    if (change == Change::Geometry) {
+        const bool resized = element_.rect().width != fittedWidth_ || element_.rect().height != fittedHeight_;
+        fittedWidth_ = element_.rect().width;
+        fittedHeight_ = element_.rect().height;
+        if (resized || fitFollowsPlace()) {
+            showFont();
+        }
+    } else if (change == Change::Text || change == Change::Visible) {
         showFont();
     }
 }

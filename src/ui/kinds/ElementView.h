@@ -60,6 +60,8 @@ public:
     virtual void showAll();
     // Brings the view in step with one change of its element.
     virtual void update(Change change);
+    // Shows at once what the view put off showing (a list that grows faster than a screen shows).
+    virtual void showDeferred() {}
     // The panel around the element was shown, hidden, enabled or disabled.
     virtual void panelChanged(Change) {}
     // Tells a screen reader anew what the element is called, for an element that takes its name from another
@@ -69,6 +71,8 @@ public:
 protected:
     virtual void showText() {}
     virtual void showItems() {}
+    // Rows were added at the end of the list; a view that cannot add rows shows the whole list anew.
+    virtual void showAddedItems() { showItems(); }
     virtual void showItemIndex() {}
     virtual void showEnabled();
     void showHint();
@@ -95,8 +99,20 @@ protected:
 class CaptionView : public ElementView {
 public:
     using ElementView::ElementView;
+    void showAll() override;
     void update(Change change) override;
     void panelChanged(Change change) override;
+
+protected:
+    // Whether the caption's fit depends on where the element stands and not only on its size: a wrapped caption
+    // may take the room below its place.
+    virtual bool fitFollowsPlace() const { return false; }
+
+private:
+    // The element's size when its caption was last fitted to it: a caption slid across the window a pixel a
+    // millisecond keeps its fit.
+    int fittedWidth_ = -1;
+    int fittedHeight_ = -1;
 };
 
 // Makes the view of one element, with its widget inside `holder` (the client area, a panel, a submenu).

@@ -46,6 +46,8 @@ protected:
     // A caption too long for one line wraps in its own font. When its lines need more height than the
     // element has, the label grows downward from its top rather than cut the last line off, as long as no
     // other element shows there; where one does, the caption keeps its place and takes narrower type.
+    bool fitFollowsPlace() const override { return spills_; }
+
     void showFont() override {
         const Rect r = drawnRect(element_.rect());
         const QString caption = qtext(element_.text());
@@ -53,11 +55,13 @@ protected:
         CaptionFit fit = onScreen(element_) ? fitCaption(groupFont(), caption, r.width, r.height)
                                             : CaptionFit{groupFont()};
         int height = r.height;
+        spills_ = false;
         if (fit.wraps) {
             const int needed = QFontMetrics(fit.font)
                                    .boundingRect(QRect(0, 0, r.width, 1 << 20), Qt::TextWordWrap | label_->alignment(),
                                                  caption)
                                    .height();
+            spills_ = needed > r.height;
             if (needed <= r.height || roomBelow(needed)) {
                 height = std::max(height, needed);
             } else {
@@ -95,6 +99,7 @@ private:
     }
 
     Clickable<QLabel>* label_;
+    bool spills_ = false;  // the caption needs more height than its place: how it shows depends on what is below
 };
 
 }  // namespace
