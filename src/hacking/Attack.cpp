@@ -186,33 +186,24 @@ void Attack::startScan() {
     actions_[kScan].disable();
     game_.state.invalidport = game_.random.draw(kPorts);
     ports_.show();
-    scannedUntil_ = game_.screens.now();
     scanner_.enable();
 }
 
-// One port a millisecond, the last one listed selected, until the open port. A desktop clock cannot wake the
-// scan every millisecond, so each tick lists the ports of all the milliseconds since the one before: the scan
-// takes its game time whatever the clock delivers. The ports are added to the end of the list, whose earlier
-// rows stay as they are, and the last one is selected once a tick, not once a port.
+// One port a millisecond, the last one listed selected, until the open port; the clock fires every tick of the
+// scan at its own moment, so each tick lists one port, added to the end of the list, whose earlier rows stay.
 //
 // The ports count from 0 to the open port, which the scan drew below kPorts. A saved game may hold any numbers
 // here: the scan then counts from 0 and stops at the last port there is, so the list cannot grow for years.
 void Attack::scan() {
     GameState& s = game_.state;
-    const std::int64_t now = game_.screens.now();
-    std::int64_t due = scannedUntil_ >= 0 ? now - scannedUntil_ : 1;
-    scannedUntil_ = now;
     const std::int64_t open = std::min<std::int64_t>(s.invalidport, kPorts - 1);
     countFromZero(s.porty);
-    do {
-        s.porty += 1;
-        ports_.addItem(str(s.porty));
-    } while (--due > 0 && s.porty < open);
+    s.porty += 1;
+    ports_.addItem(str(s.porty));
     ports_.setItemIndex(static_cast<int>(ports_.items().size()) - 1);
     if (s.porty >= open) {
         script_.enable();
         scanner_.disable();
-        scannedUntil_ = -1;
     }
 }
 
@@ -268,7 +259,6 @@ void Attack::reset() {
     s.invalidport = 0;
     s.trojancreate = 0;
     s.ozistlistbox = 0;
-    scannedUntil_ = -1;
 }
 
 // Leaving the system at any moment. The password field keeps its text for the next attack.

@@ -55,8 +55,6 @@ private:
     Element& guesser_;   // Timer3
     Element& writer_;    // Timer4
     std::array<ElementGroup, kActions.size()> actions_;  // each picture with its caption
-    // The game time up to which the scan has listed ports; -1 while no scan of this run is under way.
-    std::int64_t scannedUntil_ = -1;
 };
 
 void createAttackScreen(Game& game);
