@@ -15,8 +15,8 @@ namespace {
 using testing::GameTest;
 using testing::kDay;
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+using testing::kMax;
+using testing::kMin;
 
 constexpr std::array<const char*, 12> kMonthNames{"январь", "февраль", "март",     "апрель",  "май",    "июнь",
                                                   "июль",   "август",  "сентябрь", "октябрь", "ноябрь", "декабрь"};

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,10 @@ private:
 // The main button pictures as the game names them.
 inline constexpr const char* kNormal = "Pictures/Buttons/mainbutton9.gif";
 inline constexpr const char* kHover = "Pictures/Buttons/mainbutton10.gif";
+
+// The ends of a game integer's range.
+inline constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+inline constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
 
 inline constexpr std::int64_t kDay = 5000;   // Form1.Timer1
 inline constexpr std::int64_t kMood = 4000;  // Form1.Timer2

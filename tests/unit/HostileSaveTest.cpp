@@ -21,8 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+using testing::kMin;
+using testing::kMax;
 constexpr std::int64_t kSecond = 1000;
 constexpr std::int64_t kDay = testing::kDay;
 
