@@ -39,16 +39,19 @@ void History::record(const GameState& s) {
         firstDay_ += kYear;
     }
     days_.push_back(day);
+    ++revision_;
 }
 
 void History::reset(std::int64_t firstDay) {
     days_.clear();
     firstDay_ = firstDay;
+    ++revision_;
 }
 
 void History::assign(std::int64_t firstDay, std::vector<HistoryDay> days) {
     days_ = std::move(days);
     firstDay_ = firstDay;
+    ++revision_;
 }
 
 std::int64_t History::value(const HistoryDay& day, Series series) {

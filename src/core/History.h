@@ -51,6 +51,8 @@ public:
     std::size_t size() const { return days_.size(); }
     // The game day counter (`s`) of the first day kept.
     std::int64_t firstDay() const { return firstDay_; }
+    // Counts every change of the record, for whoever shows it.
+    std::uint64_t revision() const { return revision_; }
 
     static std::int64_t value(const HistoryDay& day, Series series);
     // "05.01.2000": the day as the calendar counts it from 1, the month from 1.
@@ -59,6 +61,7 @@ public:
 private:
     std::vector<HistoryDay> days_;
     std::int64_t firstDay_ = 0;
+    std::uint64_t revision_ = 0;
 };
 
 // The history as CSV text in UTF-8: a header, then one line a day, the date and one column per series.

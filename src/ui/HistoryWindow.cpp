@@ -273,7 +273,14 @@ HistoryWindow::HistoryWindow(const History& history, QWidget* parent)
     refresh();
 }
 
+void HistoryWindow::follow() {
+    if (history_.revision() != followed_) {
+        refresh();
+    }
+}
+
 void HistoryWindow::refresh() {
+    followed_ = history_.revision();
     const int total = static_cast<int>(history_.size());
     // A view that reached the latest day keeps it in view, and one of the whole game stays the whole game.
     const bool atEnd = chart_->first + chart_->count >= laidOut_;

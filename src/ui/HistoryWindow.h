@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QWidget>
 
 class QComboBox;
@@ -24,6 +26,8 @@ public:
 
     // Brings the chart up to the days kept so far (the window keeps showing the latest day if it did).
     void refresh();
+    // Refreshes the window only if the history changed since it was last refreshed.
+    void follow();
 
     // For tests: the series chosen, and the days the chart shows.
     void chooseSeries(int series);
@@ -43,7 +47,8 @@ private:
     QScrollBar* position_ = nullptr;
     QLabel* reading_ = nullptr;
     QLabel* span_ = nullptr;
-    int laidOut_ = 0;  // the days kept when the chart was last laid out
+    int laidOut_ = 0;
+    std::uint64_t followed_ = 0;  // the history's revision the window last refreshed from  // the days kept when the chart was last laid out
 };
 
 }  // namespace zorb::ui

@@ -101,6 +101,7 @@ struct WindowLayer::View {
     std::uint64_t shownAt = 0;  // when it was last shown: the screen shown last is the one in front
     // The desktop's own: the status line under the client area, and on the hub the pace's menu items.
     QLabel* status = nullptr;
+    std::string statusShown;  // the core's texts the status line was last written from
     std::vector<QAction*> speeds;
     QAction* autosave = nullptr;
 };
@@ -808,11 +809,17 @@ void WindowLayer::updateStatusLine(View& view) {
         return;
     }
     const GameState& state = game_.state;
-    const QString countdown = qtext(status::loseCountdown(state)).toHtmlEscaped();
-    QString text;
-    if (!view.window.spec().hub) {
-        text = qtext(status::activityLine(state)).toHtmlEscaped().replace(QStringLiteral(" "), QStringLiteral("&nbsp;"));
+    const std::string line = view.window.spec().hub ? std::string() : status::activityLine(state);
+    const std::string lose = status::loseCountdown(state);
+    // The clock catches up a thousand times a second during the fast animations: the line is laid out anew
+    // only when its texts changed.
+    if (std::string shown = line + '\n' + lose; shown != view.statusShown) {
+        view.statusShown = std::move(shown);
+    } else {
+        return;
     }
+    const QString countdown = qtext(lose).toHtmlEscaped();
+    QString text = qtext(line).toHtmlEscaped().replace(QStringLiteral(" "), QStringLiteral("&nbsp;"));
     if (!countdown.isEmpty()) {
         text += (text.isEmpty() ? QString() : QStringLiteral("&nbsp;&nbsp;&nbsp;")) +
                 QStringLiteral("<span style=\"color:#d00000; font-weight:bold\">") + countdown +
@@ -830,7 +837,7 @@ void WindowLayer::refreshStatus() {
         }
     }
     if (history_ != nullptr && history_->isVisible()) {
-        history_->refresh();
+        history_->follow();
     }
 }
 
