@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Benchmarks of the game (not a test): ten game years in the script runner, saving and loading (a new game, and
-# one of ten years with its history), the start-up time and memory of the game against a minimal Qt program on a
-# virtual display, the start-up with one visit to the internet screen, the frame rate of the longest animations,
-# and the processor use on the main screen.
+# one of ten years with its history), the start-up time and memory of the game on a virtual display against the
+# floor (a Qt program that shows what the game's first window shows) and an empty Qt window, the start-up with
+# one visit to the internet screen, the frame rate of the longest animations, and the processor use on the main
+# screen.
 # Usage: tools/bench.sh [runs]   (needs a built build/ folder: tools/test.sh or tools/play.sh first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -71,7 +72,9 @@ mkdir -p "$tmp/bin"
 ln -s "$build/Pictures" "$tmp/bin/"
 [ ! -e "$build/libzorbatik_browser.so" ] || ln -s "$build/libzorbatik_browser.so" "$tmp/bin/"
 qt=$(pkg-config --cflags --libs Qt6Widgets)
-g++ -O2 -fPIC tools/bench/minimal_window.cpp -o "$tmp/bin/minimal_window" $qt
+for program in minimal_window floor_window; do
+  g++ -O2 -fPIC "tools/bench/$program.cpp" -o "$tmp/bin/$program" $qt
+done
 for program in internet_visit animations; do
   g++ -std=c++20 -O2 -fPIC -Isrc "tools/bench/$program.cpp" -o "$tmp/bin/$program" \
     "$build/src/ui/libzorbatik_ui.a" "$build/libzorbatik_core.a" $qt
@@ -80,7 +83,9 @@ Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
 sleep 1
 export DISPLAY=:77
 interleave() { python3 tools/bench/interleave.py --cwd "$build" "$@"; }
-interleave --runs "$runs" "minimal Qt window=$tmp/bin/minimal_window" "zorbatik=$build/zorbatik --quit-when-shown"
+# The ratios are to the floor: the window of the game's size with a line of its text and the splash picture.
+interleave --runs "$runs" "floor=$tmp/bin/floor_window" "empty window=$tmp/bin/minimal_window" \
+  "zorbatik=$build/zorbatik --quit-when-shown"
 
 visits=$(( runs >= 4 ? runs / 4 : 1 ))
 echo "== Start-up with the internet screen opened once (the maker's site shown; $visits interleaved runs each)"

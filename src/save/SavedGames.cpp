@@ -171,18 +171,26 @@ SavedGames::SavedGames(Game& game)
     : game_(game),
       preGame_(game.component<PreGameScreen>()),
       main_(game.component<MainScreen>()),
-      companyButtons_(game.component<companies::CompanyButtons>()) {
-    for (const SaveKey& key : saveKeys()) {
-        byName_[IniDocument::fold(key.section)][IniDocument::fold(key.key)].push_back(targets_.size());
-        targets_.push_back(resolve(key.section, key.key));
+      companyButtons_(game.component<companies::CompanyButtons>()) {}
+
+const SavedGames::Table& SavedGames::table() const {
+    if (!table_) {
+        Table made;
+        for (const SaveKey& key : saveKeys()) {
+            made.byName[IniDocument::fold(key.section)][IniDocument::fold(key.key)].push_back(made.targets.size());
+            made.targets.push_back(resolve(key.section, key.key));
+        }
+        table_ = std::move(made);
     }
+    return *table_;
 }
 
 std::vector<std::pair<std::size_t, std::string>> SavedGames::keysIn(const IniDocument& doc) const {
     std::vector<std::pair<std::size_t, std::string>> found;
+    const auto& byName = table().byName;
     doc.forEachKey([&](const std::string& section, const std::string& key, std::string_view value) {
-        const auto inSection = byName_.find(section);
-        if (inSection == byName_.end()) {
+        const auto inSection = byName.find(section);
+        if (inSection == byName.end()) {
             return;
         }
         const auto places = inSection->second.find(key);
@@ -247,7 +255,7 @@ SavedGames::Target SavedGames::resolve(std::string_view section, const std::stri
 
 std::string SavedGames::write(const std::string& earlier) const {
     IniDocument doc = IniDocument::parse(earlier);
-    for (const Target& t : targets_) {
+    for (const Target& t : table().targets) {
         std::string value;
         switch (t.kind) {
         case Kind::Caption:
@@ -284,7 +292,7 @@ int SavedGames::read(const std::string& text) const {
     const IniDocument doc = IniDocument::parse(text);
     int found = 0;
     for (const auto& [place, value] : keysIn(doc)) {
-        const Target& t = targets_[place];
+        const Target& t = table().targets[place];
         ++found;
         if (t.kind == Kind::Caption) {
             t.element->setText(value);

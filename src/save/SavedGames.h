@@ -63,18 +63,25 @@ private:
     };
 
     Target resolve(std::string_view section, const std::string& key) const;
-    // The game's keys that a text holds, by their places in targets_ in order, each with its value.
+    // The game's keys that a text holds, by their places in the table in order, each with its value.
     std::vector<std::pair<std::size_t, std::string>> keysIn(const IniDocument& doc) const;
     std::optional<std::string> chooseAndRead() const;
+
+    // Every key of the game with what it stands for, made when a game is first written or read: most
+    // sessions start without either, and the table is a good part of what a new game would hold in memory.
+    struct Table {
+        std::vector<Target> targets;
+        // The places in targets by the folded names of section and key: a text is searched for its own keys,
+        // not for all of the game's.
+        std::unordered_map<std::string, std::unordered_map<std::string, std::vector<std::size_t>>> byName;
+    };
+    const Table& table() const;
 
     Game& game_;
     PreGameScreen& preGame_;
     MainScreen& main_;
     const companies::CompanyButtons& companyButtons_;
-    std::vector<Target> targets_;
-    // The places in targets_ by the folded names of section and key: a text is searched for its own keys,
-    // not for all of the game's.
-    std::unordered_map<std::string, std::unordered_map<std::string, std::vector<std::size_t>>> byName_;
+    mutable std::optional<Table> table_;
 };
 
 // Writes a file so that the old one survives any failure: a new file beside it, then put in its place.
