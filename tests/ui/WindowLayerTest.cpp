@@ -95,6 +95,50 @@ TEST_F(WindowedGame, PointerMovesGoToTheElementOrToTheBareWindow) {
     EXPECT_EQ(shown("Form1.Image1"), button("Form1.Image1").normal);
 }
 
+// A picture is drawn whole in its element's place, whatever its own size: copied as it is at its own size, and
+// resampled to the place at any other (kept for the next repaints, and again when the picture changes).
+TEST_F(WindowedGame, APictureIsDrawnWholeAtItsOwnSizeAndAtAnother) {
+    QWidget* start = widget("Form28.Image1");
+    const QSize place = start->size();
+    QTemporaryDir folder;
+    // Four quarters of four colours, at a size of its own.
+    auto quarters = [&](const QSize& size, const QString& name) {
+        QImage image(size, QImage::Format_RGB32);
+        const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                image.setPixel(x, y, colours[(y * 2 / size.height()) * 2 + x * 2 / size.width()].rgb());
+            }
+        }
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(image.save(path));
+        return std::pair{image, path.toStdString()};
+    };
+    auto quarterOf = [](const QImage& drawn, int column, int row) {
+        return QColor(drawn.pixel(drawn.width() * (1 + 2 * column) / 4, drawn.height() * (1 + 2 * row) / 4));
+    };
+    struct Case {
+        const char* what;
+        QSize size;
+    };
+    for (const Case& c : {Case{"its own size", place}, Case{"twice its place", place * 2},
+                          Case{"a third of it, out of shape", QSize(place.width() / 3, place.height() / 2)}}) {
+        SCOPED_TRACE(c.what);
+        const auto [picture, path] = quarters(c.size, QString::fromLatin1(c.what).replace(' ', '_') + ".png");
+        game().element("Form28.Image1").loadPicture(path);
+        const QImage drawn = start->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(drawn.size(), place);
+        if (c.size == place) {
+            EXPECT_EQ(drawn, picture) << "at its own size a picture is copied as it is";
+        }
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            EXPECT_EQ(quarterOf(drawn, quarter % 2, quarter / 2), quarterOf(picture, quarter % 2, quarter / 2))
+                << "quarter " << quarter;
+        }
+        EXPECT_EQ(start->grab().toImage().convertToFormat(QImage::Format_RGB32), drawn) << "drawn again alike";
+    }
+}
+
 // The rows of a widget's picture that hold dark ink (text), inside its bevel.
 std::pair<int, int> inkRows(QWidget* widget) {
     const QImage image = widget->grab().toImage();
