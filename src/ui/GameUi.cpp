@@ -1,6 +1,6 @@
 #include "ui/GameUi.h"
 
-#include <iostream>
+#include <cstdio>
 
 #include <QApplication>
 #include <QFont>
@@ -115,7 +115,7 @@ void GameUi::usePlayerSettings(const QString& file) {
     layer_.setPace(readPaceSettings(file));
     layer_.onPaceChanged = [this, file] {
         if (!writePaceSettings(layer_.pace(), file)) {
-            std::cerr << "zorbatik: не удалось записать настройки в «" << file.toStdString() << "»\n";
+            std::fprintf(stderr, "zorbatik: не удалось записать настройки в «%s»\n", qPrintable(file));
         }
     };
 }
@@ -124,7 +124,7 @@ bool GameUi::autosave() {
     const QString file = autosaveFile.isEmpty() ? autosavePath() : autosaveFile;
     const std::optional<std::string> error = game_.component<save::SavedGames>().saveTo(file.toStdString());
     if (error) {
-        std::cerr << "zorbatik: автосохранение не записано в «" << file.toStdString() << "»: " << *error << "\n";
+        std::fprintf(stderr, "zorbatik: автосохранение не записано в «%s»: %s\n", qPrintable(file), error->c_str());
         return false;
     }
     return true;

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,8 +14,10 @@
 
 namespace {
 
-void usage(std::ostream& out) {
-    out << "Использование: zorbatik [--record ФАЙЛ] [--quit-when-shown] [параметры Qt]\n"
+// The program writes to its standard streams with the C library: the C++ streams would set up their locales at
+// every start, for the few lines a refused command line or --help prints.
+void usage(std::FILE* out) {
+    std::fputs("Использование: zorbatik [--record ФАЙЛ] [--quit-when-shown] [параметры Qt]\n"
            "Зорбатик v2.0: жизнь и карьера юного компьютерщика.\n"
            "\n"
            "  --record ФАЙЛ      записывать всю игру в ФАЙЛ сценарием, который zorbatik-script\n"
@@ -24,13 +26,14 @@ void usage(std::ostream& out) {
            "  -h, --help         показать эту справку и выйти\n"
            "      --version      показать версию и выйти\n"
            "\n"
-           "Параметры Qt (-platform, -display, -style и другие) передаются Qt.\n";
+           "Параметры Qt (-platform, -display, -style и другие) передаются Qt.\n",
+               out);
 }
 
 // What a refused command line tells on standard error, after what was wrong with it.
 void refuse(std::string_view why, std::string_view arg) {
-    std::cerr << "zorbatik: " << why << " «" << arg << "»\n"
-              << "Справка о параметрах: zorbatik --help\n";
+    std::fprintf(stderr, "zorbatik: %.*s «%.*s»\nСправка о параметрах: zorbatik --help\n",
+                 static_cast<int>(why.size()), why.data(), static_cast<int>(arg.size()), arg.data());
 }
 
 // Qt's own options, that QApplication takes out of the command line itself. They are told apart before
@@ -119,11 +122,11 @@ int main(int argc, char** argv) {
     Options options;
     const Arguments arguments = readArguments(argc, argv, options);
     if (arguments == Arguments::Help) {
-        usage(std::cout);
+        usage(stdout);
         return 0;
     }
     if (arguments == Arguments::Version) {
-        std::cout << "zorbatik (Зорбатик) " ZORBATIK_VERSION "\n";
+        std::fputs("zorbatik (Зорбатик) " ZORBATIK_VERSION "\n", stdout);
         return 0;
     }
     if (arguments == Arguments::Wrong) {
@@ -131,11 +134,11 @@ int main(int argc, char** argv) {
     }
 
     // The recording is written as the session goes, each line as it happens.
-    std::ofstream record;
+    std::unique_ptr<std::ofstream> record;
     if (!options.record.empty()) {
-        record.open(options.record, std::ios::out | std::ios::trunc | std::ios::binary);
-        if (!record) {
-            std::cerr << "zorbatik: не удалось открыть файл для записи игры «" << options.record << "»\n";
+        record = std::make_unique<std::ofstream>(options.record, std::ios::out | std::ios::trunc | std::ios::binary);
+        if (!*record) {
+            std::fprintf(stderr, "zorbatik: не удалось открыть файл для записи игры «%s»\n", options.record.c_str());
             return 2;
         }
     }
@@ -144,7 +147,7 @@ int main(int argc, char** argv) {
     zorb::ui::configureApplication();
     // Installed, the game keeps its pictures and its guide in a data folder of its own.
     zorb::ui::setInstalledFolders(zorb::ui::findInstalledFolders(QCoreApplication::applicationDirPath()));
-    zorb::ui::GameUi ui(nullptr, {}, record.is_open() ? &record : nullptr);
+    zorb::ui::GameUi ui(nullptr, {}, record.get());
     ui.usePlayerSettings();
     ui.start();
     if (options.quitWhenShown) {
