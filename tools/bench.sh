@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Benchmarks of the game (not a test): ten game years in the script runner, saving and loading (a new game, and
-# one of ten years with its history), the start-up time and memory of the game on a virtual display against the
-# floor (a Qt program that shows what the game's first window shows) and an empty Qt window, the start-up with
-# one visit to the internet screen, the frame rate of the longest animations, and the processor use on the main
-# screen.
+# Benchmarks of the game (not a test): ten game years in the script runner, the processor time of the four
+# victories in the runner, saving and loading (a new game, and one of ten years with its history), the start-up
+# time and memory of the game on a virtual display against the floor (a Qt program that shows what the game's
+# first window shows) and an empty Qt window, the start-up with one visit to the internet screen, the frame rate
+# of the longest animations, and the processor use on the main screen.
 # Usage: tools/bench.sh [runs]   (needs a built build/ folder: tools/test.sh or tools/play.sh first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,6 +34,21 @@ echo "== Ten game years in the runner (day, mood and countdown timers running)"
   echo 'expect Form1.Label28.Caption "Год: 2010"'
 } > "$tmp/years.scenario"
 /usr/bin/time -f "   %e s, %M KiB peak" "$build/zorbatik-script" "$tmp/years.scenario"
+
+echo "== The four victories in the runner, each from a new game by honest play (processor time, median of 10 runs)"
+python3 - "$build/zorbatik-script" tests/scenarios/victory_*.scenario <<'PY'
+import os, statistics, subprocess, sys
+runner, scripts = sys.argv[1], sys.argv[2:]
+for script in scripts:
+    times = []
+    for _ in range(10):
+        child = subprocess.Popen([runner, script], stdout=subprocess.DEVNULL)
+        _, status, usage = os.wait4(child.pid, 0)
+        if os.waitstatus_to_exitcode(status) != 0:
+            sys.exit("bench.sh: %s failed" % script)
+        times.append((usage.ru_utime + usage.ru_stime) * 1000)
+    print("   %-28s %6.1f ms" % (os.path.basename(script), statistics.median(times)))
+PY
 
 echo "== Saving and loading a game (200 of each in the runner, against the same script without them)"
 {
