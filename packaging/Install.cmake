@@ -24,7 +24,11 @@ install(TARGETS zorbatik-script RUNTIME DESTINATION ${ZORBATIK_INSTALL_GAMESDIR}
 # The changelog (Debian's format: the package is its own upstream) and the manual pages, compressed in the
 # build folder.
 set(ZORBATIK_COMPRESSED)
-foreach(source changelog zorbatik.6 zorbatik-script.6)
+set(ZORBATIK_TEXTS changelog zorbatik-script.6)
+if(ZORBATIK_UI)
+  list(APPEND ZORBATIK_TEXTS zorbatik.6)
+endif()
+foreach(source IN LISTS ZORBATIK_TEXTS)
   set(compressed ${CMAKE_BINARY_DIR}/packaging/${source}.gz)
   if(ZORBATIK_GZIP)
     add_custom_command(OUTPUT ${compressed}

@@ -59,7 +59,8 @@ cp "$deb" "$root/tmp/zorbatik.deb"
 
 mount --bind /proc "$root/proc"
 mount --bind /dev "$root/dev"
-trap 'umount -l "$root/proc" "$root/dev"' EXIT
+mount --bind /dev/pts "$root/dev/pts"  # apt writes its terminal log there
+trap 'umount -l "$root/dev/pts" "$root/proc" "$root/dev"' EXIT
 
 chroot "$root" bash -s <<'EOF'
 set -euo pipefail

@@ -8,11 +8,14 @@ folder, its folder of modules, the documentation's and the manual pages'; WITH_B
 
 import gzip
 import os
+import posixpath
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import urllib.parse
+from xml.etree import ElementTree
 
 
 def main(argv):
@@ -44,9 +47,10 @@ def main(argv):
     pictures = os.path.join(build, "Pictures")
     built = [os.path.relpath(os.path.join(folder, f), pictures) for folder, _, files in os.walk(pictures) for f in files]
     expected += [os.path.join(data, "Pictures", picture) for picture in built]
-    # The software centre's screenshots, where its description points.
-    expected += [os.path.join(data, "screenshots", shot)
-                 for shot in ("pre-game.png", "main-screen.png", "shop.png", "casino.png")]
+    # The software centre's screenshots that its description names, each installed in the data folder.
+    metainfo = os.path.join(prefix, datadir, "metainfo", "com.example.zorbatik.metainfo.xml")
+    shots = screenshots_named(metainfo) if os.path.isfile(metainfo) else []
+    expected += [os.path.join(data, "screenshots", shot) for shot in shots]
     if with_browser == "1":
         expected.append(os.path.join(modules, "libzorbatik_browser.so"))
 
@@ -56,6 +60,9 @@ def main(argv):
     if not built:
         failures.append(pictures)
         print("FAIL no pictures in %s" % pictures)
+    if len(shots) < 4:
+        failures.append(metainfo)
+        print("FAIL the software centre's description names %d screenshots, not the four windows" % len(shots))
     failures += compressed_as_debian_wants(prefix, [p for p in expected if p.endswith(".gz")])
     failures += menu_entry_starts_installed_game(prefix, entry, os.path.join(bindir, "zorbatik"))
 
@@ -72,6 +79,12 @@ def main(argv):
     if not failures:
         print("ok   %d files installed where expected; the installed programs start" % len(expected))
     return 1 if failures else 0
+
+
+def screenshots_named(metainfo):
+    """The file names of the screenshots of the software centre's description, from their addresses."""
+    images = ElementTree.parse(metainfo).getroot().iter("image")
+    return [posixpath.basename(urllib.parse.urlparse(image.text.strip()).path) for image in images]
 
 
 def compressed_as_debian_wants(prefix, files):
