@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-image-formats-plugins qt6-webengine-dev qt6-translations-l10n
           libgtest-dev python3 python3-pil fonts-dejavu-core xdg-utils clang libclang-rt-14-dev desktop-file-utils
-          appstream dpkg-dev)
+          appstream dpkg-dev groff man-db lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

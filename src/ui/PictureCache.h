@@ -45,8 +45,8 @@ struct InstalledFolders {
     QString modules;  // the browser's module
 };
 // The installed game's folders for a program standing in `programFolder`: found from the program's own place
-// (../share/zorbatik, ../lib/zorbatik), so that a game copied under another prefix than it was built for
-// still finds them, else where the build meant to install them.
+// (../share/games/zorbatik and ../lib/games/zorbatik from games/, as Debian keeps its games), so that a game
+// copied under another prefix than it was built for still finds them, else where the build meant to install them.
 InstalledFolders findInstalledFolders(const QString& programFolder);
 void setInstalledFolders(InstalledFolders folders);
 const InstalledFolders& installedFolders();
