@@ -3,7 +3,7 @@
 # one of ten years with its history), the start-up time and memory of the game against a minimal Qt program on a
 # virtual display, the start-up with one visit to the internet screen, the frame rate of the longest animations,
 # and the processor use on the main screen.
-# Usage: tools/bench.sh [runs]   (needs a built build/ folder: tools/test.sh or tools/play.sh first)
+# Usage: tools/bench.sh [runs]   (needs a built build/ folder: tools/test.sh first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-40}
