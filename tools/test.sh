@@ -5,12 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
-# As many tests at once as there are processors for this run (taskset or a container may allow fewer than
-# the machine has).
+# The processors this run may use (taskset or a container may allow fewer than the machine has).
 jobs=$(nproc)
 cmake --preset release > /dev/null
 cmake --build --preset release
-ctest --preset release -j "$jobs"
+# Twice as many tests at once as processors: the optimised tests mostly wait, on the web engine's pages and the
+# real clock.
+ctest --preset release -j $((2 * jobs))
 # Every test again under the sanitizers: any memory fault, leak or undefined behaviour fails the run.
 cmake --preset asan > /dev/null
 cmake --build --preset asan
