@@ -4,7 +4,7 @@
 # time and memory of the game on a virtual display against the floor (a Qt program that shows what the game's
 # first window shows) and an empty Qt window, the start-up with one visit to the internet screen, the frame rate
 # of the longest animations, and the processor use on the main screen.
-# Usage: tools/bench.sh [runs]   (needs a built build/ folder: tools/test.sh or tools/play.sh first)
+# Usage: tools/bench.sh [runs]   (needs a built build/ folder: tools/test.sh first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-40}

@@ -9,9 +9,8 @@ seconds=${1:-60}
 read_seconds=$((seconds / 2))
 load_seconds=$((seconds - read_seconds))
 bash tools/install-deps.sh
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBATIK_UI=OFF \
-  -DZORBATIK_TESTS=OFF -DZORBATIK_FUZZ=ON > /dev/null
-cmake --build build-fuzz --target zorbatik_read_fuzz zorbatik_load_fuzz
+cmake --preset fuzz > /dev/null
+cmake --build --preset fuzz
 # The reading alone starts from the saved game cut into pieces of 40 lines, each under its section's line:
 # a file of a few hundred bytes is read many times faster than the whole one, and pieces put together by the
 # fuzzer still make a saved game.

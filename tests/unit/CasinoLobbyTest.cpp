@@ -10,6 +10,8 @@ namespace {
 
 using testing::CasinoTest;
 using testing::kNoChips;
+using testing::kHover;
+using testing::kNormal;
 using testing::kRouletteChips;
 using Messages = std::vector<std::string>;
 
@@ -17,8 +19,6 @@ constexpr const char* kQuestion = "Сколько долларов вы хоти
 constexpr const char* kNoAmount = "Вы не ввели количество фишек, которые вы хотите обменять";
 constexpr const char* kTooFewDollars = "Вы не можете купить фишек больше, чем у вас есть денег";
 constexpr const char* kNotPositive = "Количество долларов для обмена должно быть больше нуля";
-constexpr const char* kNormal = "Pictures/Buttons/mainbutton9.gif";
-constexpr const char* kHover = "Pictures/Buttons/mainbutton10.gif";
 
 const std::vector<std::string> kLobby{"Label1", "Label2", "Label4", "Image1", "Image3", "Image4"};
 const std::vector<std::string> kGames{"Label5", "Image5",  "Image6",  "Image8",

@@ -13,7 +13,7 @@ using testing::kDay;
 
 using testing::kHover;
 using testing::kNormal;
-constexpr const char* kNoMoney = "Не хватает денег";
+using testing::kNoMoney;
 
 struct Leisure {
     const char* image;

@@ -61,6 +61,13 @@ inline constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
 
 inline constexpr std::int64_t kDay = 5000;   // Form1.Timer1
 inline constexpr std::int64_t kMood = 4000;  // Form1.Timer2
+inline constexpr std::int64_t kSecond = 1000;
+
+// The game's messages that several screens show.
+inline constexpr const char* kLost = "Вы проиграли";
+inline constexpr const char* kNoMoney = "Не хватает денег";
+inline constexpr const char* kRefused = "Не все условия выполнены";
+inline constexpr const char* kFinished = "Вы разработали проект. Теперь вы можете продать его в интернете";
 
 // The main screen back in front of `from`, with its money and experience lines written anew and its day and
 // mood clocks running again: what every screen's "Назад" leaves.

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 
+#include "GameFixture.h"
 #include "state/GameInt.h"
 
 namespace zorb {
 namespace {
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+using testing::kMax;
+using testing::kMin;
 
 struct SumCase {
     std::int64_t start;

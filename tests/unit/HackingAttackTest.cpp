@@ -14,7 +14,7 @@
 namespace zorb {
 namespace {
 
-constexpr std::int64_t kSecond = 1000;
+using testing::kSecond;
 
 // The level commands of Form19, level 1 first.
 constexpr std::array<const char*, 6> kCommands{"N2", "N3", "N4", "N5", "N6", "N7"};

@@ -15,7 +15,7 @@ using testing::kDay;
 using testing::kHover;
 using testing::kNormal;
 
-constexpr const char* kNoMoney = "Недостаточно денег";
+constexpr const char* kTooLittleMoney = "Недостаточно денег";
 constexpr const char* kDenied = "ACCESS DENIED!!!";
 constexpr const char* kCancelled = "Взлом отменен";
 constexpr const char* kSecret = "www.zorbatik.example/Norway418";
@@ -42,7 +42,7 @@ constexpr std::array<ToolCase, 6> kToolCases{{
      1500},
 }};
 
-struct LevelCase {
+struct TargetLevel {
     int level;
     const char* list;
     const char* command;
@@ -52,7 +52,7 @@ struct LevelCase {
     const char* missing;  // empty for the levels behind a login
 };
 
-const std::array<LevelCase, 8> kLevelCases{{
+const std::array<TargetLevel, 8> kTargetLevels{{
     {1, "ListBox1", "N2", 9, "Компьютер соседа", "Компьютер врага", "Сначала установите Password Checker v2.1"},
     {2, "ListBox2", "N3", 5, "Главный сервер школы", "Главный сервер компьютерной сети",
      "Сначала установите Password Checker v2.1, NMap и наберите нужное количество хакерского опыта"},
@@ -94,7 +94,7 @@ protected:
     }
 
     // A level 7 or 8 command answered with a login and a password; nullopt stands for Cancel.
-    void logIn(const LevelCase& level, std::optional<std::string> login, std::optional<std::string> password) {
+    void logIn(const TargetLevel& level, std::optional<std::string> login, std::optional<std::string> password) {
         dialogs.answers.push_back({login});
         if (login) {
             dialogs.answers.push_back({password});
@@ -103,8 +103,8 @@ protected:
         EXPECT_TRUE(dialogs.answers.empty());
     }
 
-    const LevelCase& level7 = kLevelCases[6];
-    const LevelCase& level8 = kLevelCases[7];
+    const TargetLevel& level7 = kTargetLevels[6];
+    const TargetLevel& level8 = kTargetLevels[7];
 };
 
 TEST_F(HackingTargetsTest, OpensWithTimeStoppedAndEveryLevelsTargets) {
@@ -113,7 +113,7 @@ TEST_F(HackingTargetsTest, OpensWithTimeStoppedAndEveryLevelsTargets) {
     EXPECT_FALSE(el("Form1.Timer1").enabled());
     EXPECT_FALSE(el("Form1.Timer2").enabled());
     EXPECT_EQ(win("Form19").caption(), "Взлом(хакерская атака)");
-    for (const LevelCase& level : kLevelCases) {
+    for (const TargetLevel& level : kTargetLevels) {
         SCOPED_TRACE(level.list);
         const std::vector<std::string>& rows = f19(level.list).items();
         ASSERT_EQ(static_cast<int>(rows.size()), level.count);
@@ -153,7 +153,7 @@ TEST_F(HackingTargetsTest, TooLittleMoneyBuysNothing) {
             dialogs.messages.clear();
             s.d = money;
             ASSERT_TRUE(game.click(f19(tool.image)));
-            EXPECT_EQ(dialogs.messages, std::vector<std::string>{kNoMoney});
+            EXPECT_EQ(dialogs.messages, std::vector<std::string>{kTooLittleMoney});
             EXPECT_EQ(s.d, money);
             EXPECT_FALSE(owned(tool));
         }
@@ -206,7 +206,7 @@ TEST_F(HackingTargetsTest, OnlyTheFirstToolsCaptionAnswersThePointer) {
 // Each level needs every tool up to its own; any one of them missing gives the level's message.
 TEST_F(HackingTargetsTest, AMissingToolStopsTheAttack) {
     for (int k = 1; k <= 6; ++k) {
-        const LevelCase& level = kLevelCases[static_cast<std::size_t>(k - 1)];
+        const TargetLevel& level = kTargetLevels[static_cast<std::size_t>(k - 1)];
         for (int missing = 0; missing < k; ++missing) {
             SCOPED_TRACE(::testing::Message() << "level " << k << " without " << kToolCases[missing].name);
             std::array<bool, 6> tools{true, true, true, true, true, true};
@@ -231,7 +231,7 @@ TEST_F(HackingTargetsTest, EachLevelOpensTheAttackWithItsOwnActions) {
             tools[static_cast<std::size_t>(i)] = true;
         }
         own(tools);
-        ASSERT_TRUE(game.chooseMenu(f19(kLevelCases[static_cast<std::size_t>(k - 1)].command)));
+        ASSERT_TRUE(game.chooseMenu(f19(kTargetLevels[static_cast<std::size_t>(k - 1)].command)));
         EXPECT_TRUE(win("Form21").visible());
         EXPECT_FALSE(win("Form19").visible());
         EXPECT_EQ(s.levelofvzlom, k);
@@ -262,7 +262,7 @@ TEST_F(HackingTargetsTest, TheCommandsNeedTheScreenAndTheList) {
 
 // The two highest levels ask for a login and a password; only the secret pair marks the level, and quietly.
 TEST_F(HackingTargetsTest, TheSecretLoginOpensTheHighestLevels) {
-    for (const LevelCase* level : {&level7, &level8}) {
+    for (const TargetLevel* level : {&level7, &level8}) {
         SCOPED_TRACE(level->command);
         dialogs.inputs.clear();
         s.levelofvzlom = 3;
@@ -298,7 +298,7 @@ TEST_F(HackingTargetsTest, AnyOtherAnswerIsDenied) {
         {"Серый странник", "пароль"},
         {"12345", "67890"},
     };
-    for (const LevelCase* level : {&level7, &level8}) {
+    for (const TargetLevel* level : {&level7, &level8}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << level->command << " " << c.login << " / " << c.password);
             f19("Panel2").hide();

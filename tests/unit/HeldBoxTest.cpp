@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::GameTest;
 
-constexpr const char* kLost = "Вы проиграли";
+using testing::kLost;
 
 // A game whose boxes can be held open: game time passes while a held box is open, as on the desktop, and
 // every box is noted with the money `d` at the moment it opens (an input box and a file dialog when they

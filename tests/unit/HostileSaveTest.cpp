@@ -23,11 +23,11 @@ namespace fs = std::filesystem;
 
 using testing::kMin;
 using testing::kMax;
-constexpr std::int64_t kSecond = 1000;
-constexpr std::int64_t kDay = testing::kDay;
+using testing::kSecond;
+using testing::kDay;
 
-constexpr const char* kFinished = "Вы разработали проект. Теперь вы можете продать его в интернете";
-constexpr const char* kLost = "Вы проиграли";
+using testing::kFinished;
+using testing::kLost;
 
 // A game started with a name that has loaded, from the main screen's menu, a file of the given lines: the
 // lines go under "[Значения]" until a line names another section. Every draw is 0: no connection fails, no

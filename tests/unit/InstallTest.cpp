@@ -11,7 +11,7 @@ namespace {
 
 using testing::GameTest;
 
-constexpr const char* kRefused = "Вы не можете установить эту программу - для начала выполните нужные для этого условия";
+constexpr const char* kCannotInstall = "Вы не можете установить эту программу - для начала выполните нужные для этого условия";
 constexpr const char* kInstalled = "Вы удачно установили эту программу";
 
 // The eleven part levels a program needs, in the order of the requirement text.
@@ -66,7 +66,7 @@ TEST_F(InstallTest, TwoProgramsPromiseOtherThanTheyNeed) {
     allParts(3);
     s.opersis1 = 4;  // "Windows Millenium" itself is not enough
     EXPECT_TRUE(install());
-    EXPECT_EQ(lastMessage(), kRefused);
+    EXPECT_EQ(lastMessage(), kCannotInstall);
     s.opersis1 = 5;
     EXPECT_TRUE(install());
     EXPECT_EQ(lastMessage(), kInstalled);
@@ -106,7 +106,7 @@ TEST_P(RequirementTest, OneFailingRequirementRefusesTheProgram) {
     choose(2, 7);  // Java
     s.o = 0;
     EXPECT_TRUE(install());
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{kRefused});
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{kCannotInstall});
     EXPECT_EQ(s.lanprog, "");
     EXPECT_EQ(s.lanprog1, 0);
     EXPECT_EQ(s.o, 0);
@@ -180,11 +180,11 @@ TEST_F(InstallTest, AFirstLevelComputerTakesOnlyTheFirstSystems) {
     EXPECT_EQ(s.o, 75);
     choose(1, 2);  // Windows NT: motherboard, memory and hard disk of the second level
     EXPECT_TRUE(install());
-    EXPECT_EQ(lastMessage(), kRefused);
+    EXPECT_EQ(lastMessage(), kCannotInstall);
     s.opersis1 = 0;
     choose(6, 0);  // IcqLite needs a system
     EXPECT_TRUE(install());
-    EXPECT_EQ(lastMessage(), kRefused);
+    EXPECT_EQ(lastMessage(), kCannotInstall);
 }
 
 TEST_F(InstallTest, KasperskyTakesEveryPartAtTheThirdLevel) {

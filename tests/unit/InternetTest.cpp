@@ -17,7 +17,7 @@
 namespace zorb {
 namespace {
 
-constexpr std::int64_t kSecond = 1000;  // Form10's three timers
+using testing::kSecond;  // Form10's three timers
 
 constexpr const char* kDialling = "Набор номера...";
 constexpr const char* kChecking = "Проверка имени пользователя и пароля...";

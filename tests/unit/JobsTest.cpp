@@ -14,7 +14,7 @@ using testing::kDay;
 using testing::kHover;
 using testing::kNormal;
 
-constexpr const char* kRefused = "Не все условия выполнены";
+using testing::kRefused;
 constexpr const char* kBenefit = "Ваша текущая работа: Пособие по безработице 1$ в день";
 
 // Education offers as the education screen counts them.

@@ -65,7 +65,7 @@ constexpr std::array<LevelCase, 10> kLevelCases{{
 // The status buttons top to bottom, and the bonus buttons.
 constexpr std::array<const char*, 5> kStatusImages{"Image2", "Image3", "Image4", "Image5", "Image6"};
 constexpr std::array<const char*, 5> kStatusLabels{"Label5", "Label6", "Label7", "Label8", "Label9"};
-constexpr const char* kMood = "Image9";
+constexpr const char* kMoodBonus = "Image9";
 constexpr const char* kVisitors = "Image10";
 constexpr const char* kMoney = "Image7";
 constexpr const char* kProfit = "Image8";
@@ -130,7 +130,7 @@ protected:
         }
     }
     bool statusesUsable() { return f29("Image2").enabled() && f29("Label9").enabled(); }
-    bool bonusesUsable() { return f29(kMood).enabled() && f29("Label12").enabled(); }
+    bool bonusesUsable() { return f29(kMoodBonus).enabled() && f29("Label12").enabled(); }
 };
 
 class EveryLevelTest : public LevelsTest, public ::testing::WithParamInterface<LevelCase> {};
@@ -222,8 +222,8 @@ TEST_F(LevelsTest, EachBonusAddsItsLevelsValue) {
         int after;
     };
     // Level 1: mood +3, visitors +5, money +25, profit 1. Mood stops at 100.
-    for (const Case& c : {Case{kMood, &GameState::l, 50, 53}, Case{kMood, &GameState::l, 98, 100},
-                          Case{kMood, &GameState::l, 100, 100}, Case{kVisitors, &GameState::hosts, 40, 45},
+    for (const Case& c : {Case{kMoodBonus, &GameState::l, 50, 53}, Case{kMoodBonus, &GameState::l, 98, 100},
+                          Case{kMoodBonus, &GameState::l, 100, 100}, Case{kVisitors, &GameState::hosts, 40, 45},
                           Case{kMoney, &GameState::d, -30, -5}, Case{kProfit, &GameState::dopolprib2, 7, 1}}) {
         SCOPED_TRACE(::testing::Message() << c.button << " from " << c.before);
         s.proverkayrovnia = 1;

@@ -14,7 +14,7 @@ using testing::GameTest;
 
 constexpr const char* kSellFirst = "Сначала продайте старый проект";
 constexpr const char* kNoExperience = "Не хватает опыта";
-constexpr const char* kFinished = "Вы разработали проект. Теперь вы можете продать его в интернете";
+using testing::kFinished;
 
 class DevelopmentTest : public GameTest {
 protected:

@@ -14,7 +14,7 @@ using testing::CasinoTest;
 using testing::kRouletteChips;
 using Messages = std::vector<std::string>;
 
-constexpr const char* kLost = "К сожалению, вы проиграли";
+constexpr const char* kBetLost = "К сожалению, вы проиграли";
 constexpr const char* kNoStake = "Вы не указали ставку";
 constexpr const char* kTooFewChips = "Не хватает фишек";
 constexpr const char* kStakeNotPositive = "Ставка должна быть больше нуля";
@@ -32,7 +32,7 @@ const std::set<int> kBlack{2, 4, 6, 8, 10, 11, 13, 15, 17, 20, 22, 24, 26, 28, 2
 
 // A bet on a group of numbers as the player meets it: the menu item, the stake box, the confirmation, the
 // numbers it wins on and what it pays.
-struct Kind {
+struct BetKind {
     const char* item;
     const char* caption;
     const char* title;
@@ -45,8 +45,8 @@ struct Kind {
     GameInt GameState::*stake;
 };
 
-const std::vector<Kind>& kinds() {
-    static const std::vector<Kind> all{
+const std::vector<BetKind>& kinds() {
+    static const std::vector<BetKind> all{
         {"N2", "Поставить на первую дюжину", "Поставить ставку на 1-ую дюжину", "1-ую дюжину",
          "на 1-ую дюжину", "Поздравляю, вы выиграли(1-ая дюжина) ", range(1, 12), 3, &GameState::duzina1,
          &GameState::stavkaduzina1},
@@ -100,7 +100,7 @@ protected:
     // Every bet flag, stake and number is back at 0.
     void expectNoBets() {
         EXPECT_EQ(s.proverkastavka, 0);
-        for (const Kind& k : kinds()) {
+        for (const BetKind& k : kinds()) {
             EXPECT_EQ(s.*k.flag, 0) << k.item;
             EXPECT_EQ(s.*k.stake, 0) << k.item;
         }
@@ -119,7 +119,7 @@ TEST_F(RouletteTest, TheTablesMenuOffersTheThirteenBetsInOrder) {
         }
     }
     std::vector<std::string> expected{"N1 Поставить на число"};
-    for (const Kind& k : kinds()) {
+    for (const BetKind& k : kinds()) {
         expected.push_back(std::string(k.item) + " " + k.caption);
     }
     EXPECT_EQ(items, expected);
@@ -129,7 +129,7 @@ TEST_F(RouletteTest, TheTablesMenuOffersTheThirteenBetsInOrder) {
 
 TEST_F(RouletteTest, EachKindTakesItsStakeAndConfirms) {
     int chips = 1000;
-    for (const Kind& k : kinds()) {
+    for (const BetKind& k : kinds()) {
         SCOPED_TRACE(k.item);
         bet(k.item, {"7"});
         chips -= 7;
@@ -146,7 +146,7 @@ TEST_F(RouletteTest, EachKindTakesItsStakeAndConfirms) {
 }
 
 TEST_F(RouletteTest, EachKindWinsOnItsNumbersAndLosesOnTheOthers) {
-    for (const Kind& k : kinds()) {
+    for (const BetKind& k : kinds()) {
         for (int drawn = 0; drawn <= 36; ++drawn) {
             SCOPED_TRACE(::testing::Message() << k.item << " with " << drawn << " drawn");
             s.fishki = 100;
@@ -157,7 +157,7 @@ TEST_F(RouletteTest, EachKindWinsOnItsNumbersAndLosesOnTheOthers) {
             const bool wins = k.wins.count(drawn) == 1;
             const Messages expected = wins ? Messages{"Выпало число " + std::to_string(drawn),
                                                       k.winMessage + std::to_string(10 * k.factor) + "$"}
-                                           : Messages{"Выпало число " + std::to_string(drawn), kLost};
+                                           : Messages{"Выпало число " + std::to_string(drawn), kBetLost};
             EXPECT_EQ(takeMessages(), expected);
             EXPECT_EQ(s.fishki, 90 + (wins ? 10 * k.factor : 0));
             EXPECT_EQ(s.o, wins ? 1 : 0);
@@ -188,7 +188,7 @@ TEST_F(RouletteTest, ANumberBetWinsThirtySixTimesItsStakeOnlyOnItsNumber) {
                 drawn == number
                     ? Messages{"Выпало число " + std::to_string(drawn),
                                "Поздравляю, вы выиграли(Число " + std::to_string(drawn) + ") 180$"}
-                    : Messages{"Выпало число " + std::to_string(drawn), kLost};
+                    : Messages{"Выпало число " + std::to_string(drawn), kBetLost};
             EXPECT_EQ(takeMessages(), expected);
             EXPECT_EQ(s.fishki, drawn == number ? 95 + 180 : 95);
             expectNoBets();
@@ -201,7 +201,7 @@ TEST_F(RouletteTest, TheSpinDrawsOneOfThirtySevenNumbers) {
     spin(36);
     EXPECT_EQ(random.ranges, std::vector<int>{37});
     // There is no check that a bet waits.
-    EXPECT_EQ(takeMessages(), (Messages{"Выпало число 36", kLost}));
+    EXPECT_EQ(takeMessages(), (Messages{"Выпало число 36", kBetLost}));
 }
 
 TEST_F(RouletteTest, RedAndANumberWinTogether) {
@@ -217,7 +217,7 @@ TEST_F(RouletteTest, RedAndANumberWinTogether) {
 }
 
 TEST_F(RouletteTest, EveryWinningBetPaysInTheTablesOrder) {
-    for (const Kind& k : kinds()) {
+    for (const BetKind& k : kinds()) {
         bet(k.item, {"1"});
     }
     bet("N1", {"36", "1"});
@@ -234,7 +234,7 @@ TEST_F(RouletteTest, EveryWinningBetPaysInTheTablesOrder) {
     expectNoBets();
 
     // Zero wins only for even and for a bet on zero itself.
-    for (const Kind& k : kinds()) {
+    for (const BetKind& k : kinds()) {
         bet(k.item, {"1"});
     }
     bet("N1", {"0", "1"});

@@ -19,7 +19,7 @@ constexpr std::int64_t kTick = 5000;  // Form27.Timer1
 const std::string kAddress{world::kGameSite};
 constexpr const char* kFreePrompt = "Бесплатный хостинг";
 constexpr const char* kPaidPrompt = "Платный хостинг";
-constexpr const char* kNoMoney = "Не хватает денег";
+using testing::kNoMoney;
 constexpr const char* kNoSpace = "Не хватает места";
 
 // A new game on the site screen, its creation panel open.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,8 +12,8 @@ namespace {
 
 using testing::CompanyTest;
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+using testing::kMax;
+using testing::kMin;
 
 class StatisticsTest : public CompanyTest {
 protected:

@@ -22,13 +22,13 @@ constexpr ElementSpec kFirstElements[] = {timer("Timer2", 500), timer("Timer10",
                                           timer("Slow3", 1000)};
 constexpr WindowSpec kFirst{.name = "Form9", .caption = "", .rect = {}};
 constexpr ElementSpec kSecondElements[] = {timer("Timer1", 500)};
-constexpr WindowSpec kSecond{.name = "Form2", .caption = "", .rect = {}};
+constexpr WindowSpec kSecondWindow{.name = "Form2", .caption = "", .rect = {}};
 
 class TimerEngineTest : public ::testing::Test {
 protected:
     TimerEngineTest() {
         screens.addWindow(kFirst, kFirstElements);
-        screens.addWindow(kSecond, kSecondElements);
+        screens.addWindow(kSecondWindow, kSecondElements);
         for (const char* path : {"Form9.Timer1", "Form9.Timer2", "Form9.Timer10", "Form9.Slow3", "Form2.Timer1"}) {
             Element& t = screens.element(path);
             t.onTimer = [this, &t] { fired.emplace_back(t.path(), screens.now()); };

@@ -15,7 +15,7 @@ using testing::kDay;
 using testing::kHover;
 using testing::kNormal;
 
-constexpr const char* kRefused = "Не все условия выполнены";
+using testing::kRefused;
 
 // The lists of the screen in the order of their codes in `proverkanalist`, 1 to 7.
 constexpr const char* kLists[] = {"ListBox1", "ListBox2", "ListBox3", "ListBox5",
