@@ -56,33 +56,15 @@ private:
         }
         // A picture is laid out at its own size whichever of the two files is shown; on a screen whose pixel
         // density is neither of theirs (a desktop scale of 150%) it is resampled smoothly, not in blocks.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const Look& look = element_.spec().look;
-        QRect place(QPoint(0, 0), picture.deviceIndependentSize().toSize());
         if (look.stretch) {
-            place = rect();
+            painter.drawImage(rect(), picture);
         } else if (look.proportional) {
-            place = fittedInto(place.size(), rect());
+            painter.drawImage(fittedInto(picture.deviceIndependentSize().toSize(), rect()), picture);
+        } else {
+            painter.drawImage(0, 0, picture);
         }
-        painter.drawImage(place.topLeft(), resampled(picture, place.size()));
-    }
-
-    // The picture at the size it is drawn, in the screen's pixels, so that the painter only copies it. A picture
-    // drawn at another size than its own is resampled once, here on the painting thread, and kept for the next
-    // repaints. A painter asked to draw smoothly into a rectangle takes its transforming path even for a picture
-    // of the rectangle's own size, and spreads that over a pool of threads it starts for the purpose: the splash
-    // alone started five before the game was up.
-    const QImage& resampled(const QImage& picture, const QSize& size) {
-        const qreal ratio = devicePixelRatioF();
-        const QSize pixels = (QSizeF(size) * ratio).toSize();
-        if (picture.size() == pixels || pixels.isEmpty()) {
-            return picture;
-        }
-        if (resampledFrom_ != picture.cacheKey() || resampled_.size() != pixels) {
-            resampled_ = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            resampled_.setDevicePixelRatio(ratio);
-            resampledFrom_ = picture.cacheKey();
-        }
-        return resampled_;
     }
 
     // A button whose picture file is missing still has to look like a button and carry its caption, which
@@ -101,8 +83,6 @@ private:
 
     Element& element_;
     QString programFolder_;
-    QImage resampled_;         // the picture last resampled to the size it is drawn at
-    qint64 resampledFrom_ = 0;  // which picture that was
 };
 
 std::pair<int, int> middle(const Rect& placed) {
